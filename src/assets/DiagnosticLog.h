@@ -1,0 +1,8 @@
+#pragma once
+// The diagnostic log: progress lines of start-up and the loaders. Formatted and, unless the environment
+// variable VANTOR3D_LOG names a file ("-" for standard error), discarded.
+namespace vantor {
+
+void logText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+}  // namespace vantor

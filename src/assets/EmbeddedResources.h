@@ -1,0 +1,55 @@
+#pragma once
+// Resources linked into the executable, found by type and numeric id.
+// The build registers them (resources/EmbedResources.cmake); a run may replace one with bytes of its own
+// (the --archive option replaces the data archive).
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace vantor {
+
+constexpr const char* kCustomData = "CustomData";
+
+enum ResourceId : uint16_t {
+    kResPreviewPicture = 118,
+    kResTextTable = 120,
+    kResLoaderRightDown = 129,
+    kResLoaderLeftDown = 130,
+    kResLoaderRightUp = 131,
+    kResLoaderLeftUp = 132,
+    kResLoadPicture = 133,
+    kResLoadGlowPicture = 134,
+    kResDefaultsText = 135,
+    kResDataArchive = 136,
+};
+
+struct ResourceEntry {
+    const char* type;
+    uint16_t id;
+    const char* language;  // "" for language-neutral, else a language code such as "en"
+    const unsigned char* begin;
+    const unsigned char* end;
+};
+
+// Registers a table of entries at static initialisation; the generated resource files make one each.
+struct ResourceRegistration {
+    ResourceRegistration(const ResourceEntry* entries, size_t count);
+};
+
+struct ResourceBytes {
+    const unsigned char* data = nullptr;
+    uint32_t size = 0;
+    bool found = false;
+};
+
+// The resource of this type (matched without regard to case) and id. Where several languages exist,
+// the one of the user's locale (LC_ALL, then LC_MESSAGES, then LANG) wins, English otherwise.
+ResourceBytes findResource(const char* type, uint16_t id);
+
+// The language code that findResource prefers, from the environment ("en" when none matches).
+const char* preferredLanguage();
+
+// Replaces a resource for the rest of the process with bytes that the caller keeps alive.
+void overrideResource(const char* type, uint16_t id, const unsigned char* data, size_t size);
+
+}  // namespace vantor

@@ -1,0 +1,25 @@
+#include "math/TextForms.h"
+
+#include <cstdio>
+
+namespace vantor {
+
+int scanVec3(const char* text, Vec3& v) {
+    int n = sscanf(text, "V(%f %f %f)", &v.x, &v.y, &v.z);
+    return n < 0 ? 0 : n;
+}
+
+int scanQuat(const char* text, Quat& q) {
+    int n = sscanf(text, "Q(%f %f %f %f)", &q.x, &q.y, &q.z, &q.w);
+    return n < 0 ? 0 : n;
+}
+
+int formatVec3(char* out, int capacity, const Vec3& v) {
+    return snprintf(out, static_cast<size_t>(capacity), "V(%f %f %f)", v.x, v.y, v.z);
+}
+
+int formatQuat(char* out, int capacity, const Quat& q) {
+    return snprintf(out, static_cast<size_t>(capacity), "Q(%f %f %f %f)", q.x, q.y, q.z, q.w);
+}
+
+}  // namespace vantor

@@ -1,0 +1,25 @@
+#include "platform/MessageBox.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace vantor::platform {
+namespace {
+bool desktopAllowed = false;
+}
+
+void allowDesktopMessageBoxes(bool allowed) { desktopAllowed = allowed; }
+
+void showMessageBox(const char* caption, const char* text, MessageIcon icon) {
+    fprintf(stderr, "%s%s%s\n", caption, *caption ? ": " : "", text);
+    const char* display = getenv("DISPLAY");
+    if (!desktopAllowed || display == nullptr || *display == '\0') return;
+    Uint32 flags = icon == MessageIcon::Error     ? SDL_MESSAGEBOX_ERROR
+                   : icon == MessageIcon::Warning ? SDL_MESSAGEBOX_WARNING
+                                                  : SDL_MESSAGEBOX_INFORMATION;
+    SDL_ShowSimpleMessageBox(flags, caption, text, nullptr);
+}
+
+}  // namespace vantor::platform

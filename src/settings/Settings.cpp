@@ -1,0 +1,8 @@
+#include "settings/Settings.h"
+
+namespace vantor {
+
+Settings settings;
+Settings defaultSettings;
+
+}  // namespace vantor

@@ -1,0 +1,32 @@
+#include "ToolCommands.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace vantor::tool {
+namespace {
+
+const CommandEntry commands[] = {
+    {"help", "help                      this list", nullptr},
+};
+
+void printUsage(FILE* out) {
+    fprintf(out, "usage: vantor3d-tool COMMAND [ARGS]\n");
+    for (const CommandEntry& c : commands) fprintf(out, "  %s\n", c.usage);
+}
+
+}  // namespace
+
+int runTool(int argc, char** argv) {
+    if (argc < 2 || strcmp(argv[1], "help") == 0 || strcmp(argv[1], "--help") == 0) {
+        printUsage(argc < 2 ? stderr : stdout);
+        return argc < 2 ? 2 : 0;
+    }
+    for (const CommandEntry& c : commands)
+        if (c.run != nullptr && strcmp(argv[1], c.name) == 0) return c.run(argc - 1, argv + 1);
+    fprintf(stderr, "vantor3d-tool: unknown command '%s'\n", argv[1]);
+    printUsage(stderr);
+    return 2;
+}
+
+}  // namespace vantor::tool

@@ -1,0 +1,15 @@
+#pragma once
+namespace vantor::tool {
+
+// A subcommand gets its own arguments (argv[0] is the subcommand's name) and returns the exit code.
+using Command = int (*)(int argc, char** argv);
+
+struct CommandEntry {
+    const char* name;
+    const char* usage;
+    Command run;
+};
+
+int runTool(int argc, char** argv);
+
+}  // namespace vantor::tool
