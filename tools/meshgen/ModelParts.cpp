@@ -78,8 +78,10 @@ Part dish(double radius, double depth) {
     Part front = loft(rings, atlas::kPlating, Caps::None);
     for (auto& t : front.triangles) std::swap(t[1], t[2]);
     Part part = front;
+    Ring frontRim = rings.back();
     for (Ring& r : rings) r.centre.x -= 0.04 * radius;
     part.append(loft(rings, atlas::kDetail, Caps::None));
+    part.append(loft({rings.back(), frontRim}, atlas::kDetail, Caps::None));
     part.append(rod({0, 0, 0}, {depth * 1.4, 0, 0}, radius * 0.05, 6, atlas::kDetail));
     return part;
 }
@@ -92,7 +94,7 @@ Part bubble(double halfLength, double halfWidth, double height, UvRect skin, int
     auto shape = [](double t) { return std::sqrt(std::max(0.0, 1 - (2 * t - 1) * (2 * t - 1))); };
     p.halfWidth = [=](double t) { return halfWidth * shape(t); };
     p.halfHeight = [=](double t) { return height * shape(t); };
-    Part part = loft(ringsAlongX(p, 10, points), skin, Caps::None);
+    Part part = loft(ringsAlongX(p, 8, points), skin, Caps::None);
     // Only the upper half shows; the lower half is flattened into the base plane.
     for (V3& q : part.positions) q.z = std::max(q.z, 0.0);
     return part;

@@ -51,6 +51,6 @@ Part turret(double radius, double barrelLength);
 Part dish(double radius, double depth);
 
 // A half-ellipsoid bubble on the XY plane (canopies, domes, sensor blisters).
-Part bubble(double halfLength, double halfWidth, double height, UvRect skin, int points = 16);
+Part bubble(double halfLength, double halfWidth, double height, UvRect skin, int points = 14);
 
 }  // namespace meshgen
