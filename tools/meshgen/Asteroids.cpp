@@ -95,7 +95,7 @@ Mesh makeRock(const RockStyle& style) {
     std::vector<Crater> craters;
     for (int k = 0; k < style.craters; ++k) {
         double size = style.craterScale * (0.25 + 0.75 * std::pow(random.next(), 2.0));
-        craters.push_back({random.direction(), size, 0.35 * size});
+        craters.push_back({random.direction(), size, 0.45 * size});
     }
     auto surface = [&](V3 d) {
         double r = 1 + style.lumpiness * fractalNoise(d * 1.3, style.seed, 3, false) +

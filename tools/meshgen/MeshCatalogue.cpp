@@ -16,6 +16,7 @@ const std::vector<MeshRecipe>& meshCatalogue() {
         {"st2", makeWheelStation, "great wheel station"},
         {"st3", makeOutpost, "mining outpost"},
         {"relay", makeRelaySatellite, "relay satellite"},
+        {"gate", makeGate, "jump gate"},
         {"ast1", [] { return makeAsteroid(0); }, "elongated asteroid"},
         {"ast2", [] { return makeAsteroid(1); }, "cratered asteroid"},
         {"ast3", [] { return makeAsteroid(2); }, "angular asteroid fragment"},

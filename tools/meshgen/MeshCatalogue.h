@@ -30,6 +30,7 @@ Mesh makeRingStation();
 Mesh makeWheelStation();
 Mesh makeOutpost();
 Mesh makeRelaySatellite();
+Mesh makeGate();
 
 Mesh makeAsteroid(int variant);
 

@@ -24,7 +24,7 @@ Part blade(V3 root, V3 tip, V3 chordAxis, V3 thicknessAxis, double rootChord, do
         r.contour = airfoil(points, lerp(rootChord, tipChord, t), thickness);
         rings.push_back(r);
     }
-    return loft(rings, skin, Caps::End, skin);
+    return loft(rings, skin, Caps::Both, skin);
 }
 
 Part rod(V3 from, V3 to, double radius, int points, UvRect skin, Caps caps) {
@@ -52,7 +52,7 @@ Part nacelle(double x0, double x1, double radius, int points) {
 }
 
 Part turret(double radius, double barrelLength) {
-    Part part = cylinderX(0, radius * 0.6, radius, radius * 0.9, 16, atlas::kDetail, Caps::End, atlas::kDetail);
+    Part part = cylinderX(0, radius * 0.6, radius, radius * 0.9, 16, atlas::kDetail, Caps::Both, atlas::kDetail);
     part = placed(part, Frame::along({0, 0, 0}, {0, 0, 1}));
     part.append(placed(bubble(radius * 0.85, radius * 0.8, radius * 0.5, atlas::kDetail), Frame::at({0, 0, radius * 0.6})));
     for (int side = -1; side <= 1; side += 2) {
@@ -87,17 +87,23 @@ Part dish(double radius, double depth) {
 }
 
 Part bubble(double halfLength, double halfWidth, double height, UvRect skin, int points) {
-    Profile p;
-    p.x0 = -halfLength;
-    p.x1 = halfLength;
-    p.exponent = 2;
-    auto shape = [](double t) { return std::sqrt(std::max(0.0, 1 - (2 * t - 1) * (2 * t - 1))); };
-    p.halfWidth = [=](double t) { return halfWidth * shape(t); };
-    p.halfHeight = [=](double t) { return height * shape(t); };
-    Part part = loft(ringsAlongX(p, 8, points), skin, Caps::None);
-    // Only the upper half shows; the lower half is flattened into the base plane.
-    for (V3& q : part.positions) q.z = std::max(q.z, 0.0);
-    return part;
+    // Upper half-ellipses closed by a flat floor; the ring centres sit above the floor so that the
+    // floor's faces know which way is out.
+    const int sections = 8;
+    std::vector<Ring> rings;
+    for (int i = 0; i <= sections; ++i) {
+        double t = double(i) / sections;
+        double shape = std::sqrt(std::max(0.0, 1 - (2 * t - 1) * (2 * t - 1)));
+        double w = halfWidth * shape, h = height * shape;
+        Ring r;
+        r.centre = {lerp(-halfLength, halfLength, t), 0, 0.3 * h};
+        for (int k = 0; k <= points / 2; ++k) {
+            double a = kPi * k / (points / 2);
+            r.contour.push_back({w * std::cos(a), h * std::sin(a) - 0.3 * h});
+        }
+        rings.push_back(r);
+    }
+    return loft(rings, skin, Caps::None);
 }
 
 }  // namespace meshgen

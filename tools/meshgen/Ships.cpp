@@ -1,4 +1,4 @@
-// The ships. Model +X is forward, +Z up, +Y to starboard... and the hulls are symmetric about the XZ
+// The ships. Model +X is forward and +Z up; the hulls are symmetric about the XZ
 // plane, so the starboard side is built once and mirrored. One model unit is one world unit at
 // "scale 1"; README.md lists each ship's size and the nozzle centres the engine flames are set at.
 #include <cmath>

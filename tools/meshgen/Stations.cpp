@@ -139,7 +139,7 @@ Mesh makeOutpost() {
     out.add(placed(bubble(10, 10, 6, atlas::kGlass, 24), Frame::at({0, 0, 10})), Frame(), 60);
     for (int k = 0; k < 4; ++k) {
         Frame f = Frame::yawed({0, 0, 0}, 90.0 * k);
-        out.add(cylinderX(9, 38, 5.5, 5.5, 20, atlas::kHull, Caps::End, atlas::kDetail), f, 35);
+        out.add(cylinderX(6, 38, 5.5, 5.5, 20, atlas::kHull, Caps::End, atlas::kDetail), f, 35);
         out.add(rod({38, 0, 0}, {44, 0, 0}, 7.0, 20, atlas::kDetail), f);
         for (int m = 0; m < 3; ++m)
             out.add(box({16.0 + 8 * m, 0, 5.8}, {2.5, 2.0, 0.6}, atlas::kDetail), f);
@@ -173,6 +173,34 @@ Mesh makeRelaySatellite() {
     out.add(rod({0, 0, 2.0}, {0, 0, 7.0}, 0.08, 6, atlas::kDetail));
     out.add(rod({-1, 0.8, 2.0}, {-1.4, 1.0, 5.0}, 0.05, 6, atlas::kDetail));
     out.add(placed(nacelle(-3.4, -2.2, 0.6, 12), Frame()));
+    return out.mesh();
+}
+
+// "gate": a jump gate, 130 across, that ships fly through along model X: a segmented ring with
+// eight emitter pylons pointing inwards, a glowing inner rim, and a control pod with its dish.
+Mesh makeGate() {
+    MeshBuilder out;
+    // The ring lies in the YZ plane: torus Z becomes model X.
+    const Frame ringPlane{{0, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 0}};
+    out.add(torusZ(48, superellipse(14, 7, 6, 3.5), 64, atlas::kHull, 8), ringPlane, 35);
+    out.add(torusZ(40.6, superellipse(8, 0.8, 2.2, 2), 64, atlas::kGlow, 1), ringPlane, 50);
+    for (int k = 0; k < 8; ++k) {
+        double a = 22.5 + 45 * k;
+        V3 dir = ringPlane.direction(polar(1, a, 0));
+        out.add(rod(dir * 54, dir * 60, 3.2, 12, atlas::kEngine));
+        out.add(box({0, 0, 0}, {3.5, 2.5, 2.5}, atlas::kDetail), Frame::along(dir * 61, dir, {1, 0, 0}));
+        out.add(rod(dir * 41, dir * 34, 1.6, 8, atlas::kDetail));
+        out.add(box({0, 0, 0}, {1.0, 1.8, 1.8}, atlas::kGlow), Frame::along(dir * 33.4, dir, {1, 0, 0}));
+        // Cross braces between the segments, in front of and behind the ring.
+        V3 next = ringPlane.direction(polar(1, a + 45, 0));
+        for (int side = -1; side <= 1; side += 2)
+            out.add(rod(dir * 48 + V3{side * 7.0, 0, 0}, next * 48 + V3{side * 7.0, 0, 0}, 0.7, 6, atlas::kDetail));
+    }
+    // Control pod outside the top of the ring.
+    out.add(cylinderX(-8, 8, 5, 5, 16, atlas::kHull, Caps::Both, atlas::kDetail), Frame::at({0, 0, 64}), 35);
+    out.add(bubble(3, 3, 2, atlas::kGlass), Frame::at({4, 0, 68.6}), 60);
+    out.add(rod({0, 0, 53}, {0, 0, 59.5}, 2, 10, atlas::kEngine));
+    out.add(dish(4, 1.5), Frame::along({-8, 0, 66}, {-1, 0, 0.5}));
     return out.mesh();
 }
 

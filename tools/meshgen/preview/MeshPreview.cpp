@@ -25,7 +25,10 @@ struct Image {
     int width, height;
     std::vector<uint8_t> rgb;
     std::vector<float> depth;
-    Image(int w, int h) : width(w), height(h), rgb(size_t(w) * h * 3, 0), depth(size_t(w) * h, 1e30f) {}
+    std::vector<int> triangle;  // which triangle each pixel shows, -1 for none
+    int current = -1;
+    Image(int w, int h)
+        : width(w), height(h), rgb(size_t(w) * h * 3, 0), depth(size_t(w) * h, 1e30f), triangle(size_t(w) * h, -1) {}
     void put(int x, int y, V3 c) {
         uint8_t* p = &rgb[(size_t(y) * width + x) * 3];
         p[0] = uint8_t(clamp01(c.x) * 255);
@@ -67,6 +70,7 @@ void fill(Image& img, int x0, int y0, int w, int h, const ScreenCorner (&c)[3], 
             size_t at = size_t(img.height - 1 - y) * img.width + x;
             if (z >= img.depth[at]) continue;
             img.depth[at] = float(z);
+            img.triangle[at] = img.current;
             V3 n = normalized(c[0].normal * w0 + c[1].normal * w1 + c[2].normal * w2);
             V2 uv{w0 * c[0].uv.u + w1 * c[1].uv.u + w2 * c[2].uv.u, w0 * c[0].uv.v + w1 * c[1].uv.v + w2 * c[2].uv.v};
             img.put(x, img.height - 1 - y, shade(front, n, uv));
@@ -98,6 +102,7 @@ void drawView(Image& img, int x0, int y0, int size, const Mesh& mesh, double yaw
         return checker(uv.u, uv.v) * l;
     };
     for (const auto& t : mesh.triangles) {
+        img.current = int(&t - mesh.triangles.data());
         ScreenCorner c[3];
         for (int k = 0; k < 3; ++k) {
             const auto& p = mesh.positions[t.position[k]];
@@ -159,12 +164,20 @@ int main(int argc, char** argv) {
         drawView(img, size, 0, size, *mesh, 210, -20);    // rear quarter, from below
     }
     long backPixels = 0, awayPixels = 0;
+    std::vector<int> backTriangles;
     for (size_t i = 0; i < img.rgb.size(); i += 3) {
         const uint8_t* p = &img.rgb[i];
-        backPixels += p[0] == 255 && p[1] == 0 && p[2] == 255;
+        bool back = p[0] == 255 && p[1] == 0 && p[2] == 255;
+        backPixels += back;
+        if (back && backTriangles.size() < 3) backTriangles.push_back(img.triangle[i / 3]);
         awayPixels += p[0] == 0 && p[1] == 255 && p[2] == 255;
     }
     if (!layout) std::printf("%s: %ld back-facing pixels, %ld pixels with normals turned away\n", argv[1], backPixels, awayPixels);
+    for (int k : backTriangles) {
+        if (k < 0) continue;
+        const auto& p = mesh->positions[mesh->triangles[size_t(k)].position[0]];
+        std::printf("  seen from behind: triangle %d at (%.2f %.2f %.2f)\n", k, p[0], p[1], p[2]);
+    }
     png_image png;
     std::memset(&png, 0, sizeof png);
     png.version = PNG_IMAGE_VERSION;
