@@ -3,7 +3,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <utility>
 
 #include "assets/ArchiveFile.h"
 #include "platform/Displays.h"
