@@ -4,10 +4,17 @@
 #include <cstring>
 
 namespace vantor::tool {
+
+int runTrace(int argc, char** argv);
+int runCheck(int argc, char** argv);
+
 namespace {
 
 const CommandEntry commands[] = {
     {"help", "help                      this list", nullptr},
+    {"check", "check [--archive FILE | --dir DIR]   every data file read and checked", runCheck},
+    {"trace", "trace [--archive FILE | --dir DIR] [--seed N] [--galaxy on|off] [--timescale 0-3] [--dt S] [--seconds S] [--camera]",
+     runTrace},
 };
 
 void printUsage(FILE* out) {
