@@ -1,0 +1,7 @@
+#include "render/OverlayResources.h"
+
+namespace vantor {
+
+OverlayResources overlayResources;
+
+}  // namespace vantor
