@@ -11,6 +11,7 @@
 #include "platform/HeadlessGlContext.h"
 #include "render/OpenGlSetup.h"
 #include "settings/Settings.h"
+#include "shell/DisplayGeometry.h"
 
 namespace vantor::testing {
 
@@ -22,8 +23,7 @@ struct Screen {
     bool withoutMultiTexture = false;
 };
 
-// Viewport rows and frustum factors as start-up derives them; the horizontal factor follows the band's
-// aspect so that a sphere stays round on any display.
+// The settings of a saver on that display, viewport rows and frustum factors derived as start-up does.
 inline void applyScreenSettings(const Screen& screen) {
     settings = Settings{};
     settings.Width = static_cast<uint32_t>(screen.width);
@@ -32,18 +32,7 @@ inline void applyScreenSettings(const Screen& screen) {
     settings.WideScreen = screen.wideScreen;
     settings.DefGamma = true;
     settings.Gamma = 50;
-    if (screen.wideScreen) {
-        settings.ViewPortBottom = static_cast<int32_t>(screen.height * 0.125);
-        settings.ViewPortTop = static_cast<int32_t>(screen.height * 0.875);
-        settings.ViewPortHeight = static_cast<int32_t>(screen.height * 0.75);
-        settings.FrustumY = 0.9f;
-    } else {
-        settings.ViewPortBottom = 0;
-        settings.ViewPortTop = screen.height;
-        settings.ViewPortHeight = screen.height;
-        settings.FrustumY = 1.0f;
-    }
-    settings.FrustumX = settings.FrustumY * static_cast<float>(screen.width) / static_cast<float>(settings.ViewPortHeight);
+    deriveDisplayValues(settings);
 }
 
 // A context made current; initOpenGL is left to the test (settings may still change before it).
