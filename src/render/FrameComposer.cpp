@@ -9,12 +9,11 @@
 
 namespace vantor {
 
-DrawLists drawLists;
-
 namespace {
 
-void drawPass(const ObjectRegistry& list, const Camera& camera) {
-    for (SceneObject* object : list) object->Draw(camera);
+void drawPass(const ObjectRegistry* list, const Camera& camera) {
+    if (list == nullptr) return;
+    for (SceneObject* object : *list) object->Draw(camera);
 }
 
 void placeCamera(const Camera& camera) {
@@ -34,20 +33,14 @@ void composeFrame(const FrameSources& sources, FrameRateWindow& frameRate) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (sources.worldObjects == nullptr || sources.camera == nullptr) return;
 
-    if (sources.firstPassLink != nullptr) drawLists.firstPass.CopyFrom(*sources.firstPassLink);
-    else drawLists.firstPass.Clear();
-    if (sources.postPassLink != nullptr) drawLists.postPass.CopyFrom(*sources.postPassLink);
-    else drawLists.postPass.Clear();
-    drawLists.worldObjects.CopyFrom(*sources.worldObjects);
-
     const Camera& camera = *sources.camera;
     placeCamera(camera);
     glEnable(GL_TEXTURE_2D);
 
-    drawPass(drawLists.firstPass, camera);
-    drawPass(drawLists.worldObjects, camera);
-    if (sources.dynamicObjects != nullptr) drawPass(*sources.dynamicObjects, camera);
-    drawPass(drawLists.postPass, camera);
+    drawPass(sources.firstPass, camera);
+    drawPass(sources.worldObjects, camera);
+    drawPass(sources.dynamicObjects, camera);
+    drawPass(sources.postPass, camera);
     if (sources.spaceDustEnabled && sources.spaceDust != nullptr) sources.spaceDust->Draw(camera);
 
     frameRate.tick();

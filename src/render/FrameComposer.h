@@ -13,12 +13,12 @@ class SceneObject;
 
 // What the frame is drawn from; the show sequence fills it from the catalogues and the director.
 struct FrameSources {
-    // The active world's first-pass link, own objects and post-pass link; all nullptr when there is no
-    // active world (the frame then stays black).
-    const ObjectRegistry* firstPassLink = nullptr;
+    // The current lists, copied from the active world for this frame; worldObjects is nullptr when
+    // there is no active world (the frame then stays black).
+    const ObjectRegistry* firstPass = nullptr;
     const ObjectRegistry* worldObjects = nullptr;
-    const ObjectRegistry* postPassLink = nullptr;
     const ObjectRegistry* dynamicObjects = nullptr;
+    const ObjectRegistry* postPass = nullptr;
     const Camera* camera = nullptr;
     SceneObject* spaceDust = nullptr;
     bool spaceDustEnabled = false;
@@ -27,16 +27,6 @@ struct FrameSources {
     // The time the clock shows; the local time when not given.
     const ClockTime* clockTime = nullptr;
 };
-
-// The current lists, re-copied from the active world at the start of every frame, so a world change
-// shows in the first frame after it.
-struct DrawLists {
-    ObjectRegistry firstPass;
-    ObjectRegistry worldObjects;
-    ObjectRegistry postPass;
-};
-
-extern DrawLists drawLists;
 
 void composeFrame(const FrameSources& sources, FrameRateWindow& frameRate);
 

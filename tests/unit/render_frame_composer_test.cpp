@@ -97,7 +97,6 @@ protected:
     }
     void TearDown() override {
         overlayResources = OverlayResources{};
-        drawLists = DrawLists{};
         shutdownOpenGL();
     }
     testing::Rgba at(int x, int y) const { return testing::pixelAt(*context_, x, y); }
@@ -122,10 +121,10 @@ TEST_F(FrameComposerTest, PassesRunInOrderWithTheStandingState) {
     camera.upVector = {0, 0, 1};
 
     FrameSources sources;
-    sources.firstPassLink = &firstPass;
+    sources.firstPass = &firstPass;
     sources.worldObjects = &worldObjects;
     sources.dynamicObjects = &dynamicObjects;
-    sources.postPassLink = &postPass;
+    sources.postPass = &postPass;
     sources.camera = &camera;
     sources.spaceDust = &dust;
     sources.spaceDustEnabled = true;
@@ -159,28 +158,6 @@ TEST_F(FrameComposerTest, PassesRunInOrderWithTheStandingState) {
     sources.spaceDustEnabled = false;
     composeFrame(sources, frameRate_);
     EXPECT_EQ(order, "first world dynamic post ");
-}
-
-TEST_F(FrameComposerTest, EveryFrameCopiesTheActiveWorldsListsAfresh) {
-    open(Screen{64, 64});
-    std::string order;
-    ProbeObject a("a", order), b("b", order), e("e", order);
-    ObjectRegistry worldA, worldB, environment;
-    worldA.Append(&a);
-    worldB.Append(&b);
-    environment.Append(&e);
-    Camera camera;
-    FrameSources sources;
-    sources.worldObjects = &worldA;
-    sources.firstPassLink = &environment;
-    sources.camera = &camera;
-    composeFrame(sources, frameRate_);
-    sources.worldObjects = &worldB;
-    sources.firstPassLink = nullptr;
-    composeFrame(sources, frameRate_);
-    EXPECT_EQ(order, "e a b ");
-    EXPECT_EQ(drawLists.worldObjects.size(), 1u);
-    EXPECT_EQ(drawLists.worldObjects[0], &b);
 }
 
 TEST_F(FrameComposerTest, NoActiveWorldOnlyClears) {
