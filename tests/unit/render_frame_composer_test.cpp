@@ -190,8 +190,8 @@ TEST_F(FrameComposerTest, FadesStayInTheBandAndNeverCoverTheClockOrTheBars) {
         sources.worldObjects = &world;
         sources.camera = &camera;
         sources.clockTime = &nine;
-        sources.fades.toBlack = {25, 30};
-        sources.sceneTime = 30;  // fully black
+        sources.fades[0] = {0.0f, 1.0f};  // fully black
+        sources.fadeCount = 1;
         composeFrame(sources, frameRate_);
 
         EXPECT_TRUE(testing::isBlack(at(300, 384)));  // the band, faded out

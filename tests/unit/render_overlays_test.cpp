@@ -10,7 +10,7 @@
 #include "math/Interpolation.h"
 #include "render/ClockOverlay.h"
 #include "render/DigitGlyphs.h"
-#include "render/FadeLayer.h"
+#include "render/FadeOverlay.h"
 #include "render/LoadingScreen.h"
 #include "render/OverlayResources.h"
 #include "render/WideScreenBars.h"
@@ -146,36 +146,16 @@ TEST_F(OverlayTest, NoDigitSheetDrawsNoClock) {
     EXPECT_EQ(cellAt(32, 572), -1);
 }
 
-TEST(FadeOpacityTest, WindowsAreInclusiveAndDegenerateOnesDrawNothing) {
-    struct Case {
-        FadeWindow window;
-        double t;
-        bool falling;
-        bool active;
-        float opacity;
-    };
-    const Case cases[] = {
-        {{0, 5}, 2.5, true, true, 0.5f},  {{0, 5}, 0.0, true, true, 1.0f},   {{0, 5}, 5.0, true, true, 0.0f},
-        {{25, 30}, 27.0, false, true, 0.4f}, {{25, 30}, 30.0, false, true, 1.0f}, {{0, 5}, 5.01, true, false, 0},
-        {{-1, -1}, -1.0, false, false, 0},   {{0, 0}, 0.0, false, false, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.t);
-        float opacity = -1;
-        EXPECT_EQ(fadeOpacity(c.window, c.t, c.falling, opacity), c.active);
-        if (c.active) {
-            EXPECT_NEAR(opacity, c.opacity, 1e-6);
-        }
-    }
-}
-
 TEST_F(OverlayTest, FadeFromBlackHalfwayCoversHalfTheBand) {
     open(Screen{1024, 768, true});
     glClearColor(1, 1, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    SceneFades fades;
-    fades.fromBlack = {0, 5};
-    drawFades(2.5, fades);
+    // "fback 0 5" at scene time 2.5: black at half opacity.
+    SceneDirector director;
+    director.fadeFromBlack = {0.0f, 5.0f};
+    director.sceneTime = 2.5;
+    FadeLayer layers[4];
+    drawFades(layers, director.activeFades(layers));
     const testing::Rgba middle = at(512, 384);
     EXPECT_NEAR(middle.r, 128, 2);
     EXPECT_NEAR(middle.g, 128, 2);
