@@ -87,21 +87,8 @@ public:
     int frames = 0;
 };
 
-class FrameComposerTest : public ::testing::Test {
+class FrameComposerTest : public testing::HeadlessTest {
 protected:
-    void open(const Screen& screen) {
-        context_ = testing::makeScreen(screen);
-        ASSERT_NE(context_, nullptr);
-        initOpenGL(*context_);
-        overlayResources = OverlayResources{};
-    }
-    void TearDown() override {
-        overlayResources = OverlayResources{};
-        shutdownOpenGL();
-    }
-    testing::Rgba at(int x, int y) const { return testing::pixelAt(*context_, x, y); }
-
-    std::unique_ptr<platform::HeadlessGlContext> context_;
     CountingFrameRate frameRate_;
 };
 

@@ -39,21 +39,8 @@ GLuint makeFlatTexture(unsigned char r, unsigned char g, unsigned char b, unsign
     return uploadMipmappedTexture(4, GL_RGBA, 16, 16, rgba.data());
 }
 
-class OverlayTest : public ::testing::Test {
+class OverlayTest : public testing::HeadlessTest {
 protected:
-    void open(const Screen& screen) {
-        context_ = testing::makeScreen(screen);
-        ASSERT_NE(context_, nullptr);
-        initOpenGL(*context_);
-        overlayResources = OverlayResources{};
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
-    void TearDown() override {
-        overlayResources = OverlayResources{};
-        shutdownOpenGL();
-    }
-    testing::Rgba at(int x, int y) const { return testing::pixelAt(*context_, x, y); }
     // The cell whose glyph covers the pixel, -1 for none.
     int cellAt(double x, double y) const {
         const testing::Rgba c = at(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
@@ -67,8 +54,6 @@ protected:
         for (int i = 0; i < count; ++i) cells.push_back(cellAt((left + kDigitGlyphAdvance * i + 32) * scale, (bottom + 32) * scale));
         return cells;
     }
-
-    std::unique_ptr<platform::HeadlessGlContext> context_;
 };
 
 struct ClockCase {

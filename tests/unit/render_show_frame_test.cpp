@@ -31,16 +31,10 @@ public:
     int32_t framesPerSecond() const override { return 0; }
 };
 
-class ShowFrameTest : public ::testing::Test {
+class ShowFrameTest : public testing::HeadlessTest {
 protected:
-    void SetUp() override {
-        context_ = testing::makeScreen(testing::Screen{64, 64});
-        ASSERT_NE(context_, nullptr);
-        initOpenGL(*context_);
-    }
-    void TearDown() override { shutdownOpenGL(); }
+    void SetUp() override { open(testing::Screen{64, 64}); }
 
-    std::unique_ptr<platform::HeadlessGlContext> context_;
     FixedFrameRate frameRate_;
 };
 
