@@ -53,10 +53,6 @@ bool isZero(const Vec3& v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
 void ParticleSystem::Draw(const Camera& camera) {
     if (mode != kDust && mode != kLine && mode != kCircle) return;
     const ScreenAxes axes = readScreenAxes();
-    const Vec3 normal = cross(axes.right, axes.up);
-    // Without a positive period the cycle stands still at its start.
-    const float phi = cycleFraction();
-
     if (mode == kDust) {
         const Vec3& c = camera.position;
         glDisable(GL_DEPTH_TEST);
@@ -86,6 +82,9 @@ void ParticleSystem::Draw(const Camera& camera) {
         return;
     }
 
+    // Sprites spin about the screen's normal. Without a positive period the cycle stands at its start.
+    const Vec3 normal = cross(axes.right, axes.up);
+    const float phi = cycleFraction();
     beginGlowingSprites(texture);
     if (mode == kLine) {
         // Fading in from point1 towards point2, each sprite turning ten times per cycle.
