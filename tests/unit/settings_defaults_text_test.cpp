@@ -3,6 +3,7 @@
 #include <string>
 
 #include "settings/DefaultsText.h"
+#include "unit/TestEnvironment.h"
 
 namespace vantor {
 namespace {
@@ -99,21 +100,7 @@ TEST(DefaultsText, EmbeddedTextGivesTheShippedDefaults) {
         s.ShowFlame = true;  // fields without a defaults key are left alone
         s.VSync = true;
         applyDefaults(s);
-        EXPECT_TRUE(s.EnableMusic);
-        EXPECT_TRUE(s.ShowClock);
-        EXPECT_FALSE(s.ShowFPS);
-        EXPECT_TRUE(s.UseDesktop);
-        EXPECT_FALSE(s.MouseExit);
-        EXPECT_EQ(s.Gamma, 50u);
-        EXPECT_FALSE(s.Hrs12);
-        EXPECT_EQ(s.Volume, 75u);
-        EXPECT_EQ(s.Width, 800u);
-        EXPECT_EQ(s.Height, 600u);
-        EXPECT_EQ(s.Depth, 32u);
-        EXPECT_TRUE(s.Galaxy);
-        EXPECT_TRUE(s.WideScreen);
-        EXPECT_TRUE(s.DefGamma);
-        EXPECT_EQ(s.TimeScale, 0u);
+        testing_support::expectShippedDefaults(s);
         EXPECT_TRUE(s.ShowFlame);
         EXPECT_TRUE(s.VSync);
         EXPECT_STREQ(lookup("main_web_site_url"), "");  // no address of our own: no Visit button

@@ -12,6 +12,7 @@
 
 #include "settings/DefaultsText.h"
 #include "settings/SettingsStore.h"
+#include "unit/TestEnvironment.h"
 
 namespace vantor {
 namespace {
@@ -22,23 +23,12 @@ using namespace std::string_literals;
 class SettingsStoreTest : public testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/vantor-settings-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root_ = pattern;
-        const char* old = getenv("XDG_CONFIG_HOME");
-        hadOld_ = old != nullptr;
-        if (hadOld_) old_ = old;
-        setenv("XDG_CONFIG_HOME", root_.c_str(), 1);
+        ASSERT_FALSE(temporary_.path().empty());
+        root_ = temporary_.path();
         loadDefaultsText();
         settings = Settings();
         applyDefaults(settings);
         defaults_ = settings;
-    }
-    void TearDown() override {
-        std::string command = "rm -rf '" + root_ + "'";
-        EXPECT_EQ(system(command.c_str()), 0);
-        if (hadOld_) setenv("XDG_CONFIG_HOME", old_.c_str(), 1);
-        else unsetenv("XDG_CONFIG_HOME");
     }
 
     std::string folder() const { return root_ + "/vantor3d"; }
@@ -65,9 +55,9 @@ protected:
         return names;
     }
 
+    testing_support::TemporaryFolder temporary_;
+    testing_support::ScopedEnvironment configHome_{"XDG_CONFIG_HOME", temporary_.path().c_str()};
     std::string root_;
-    std::string old_;
-    bool hadOld_ = false;
     Settings defaults_;
 };
 
@@ -82,21 +72,7 @@ TEST_F(SettingsStoreTest, FileLivesUnderTheConfigFolder) {
 
 TEST_F(SettingsStoreTest, EmptyStoreLeavesTheDefaults) {
     loadRegistry();
-    EXPECT_TRUE(settings.EnableMusic);
-    EXPECT_EQ(settings.Volume, 75u);
-    EXPECT_TRUE(settings.ShowClock);
-    EXPECT_FALSE(settings.Hrs12);
-    EXPECT_FALSE(settings.ShowFPS);
-    EXPECT_TRUE(settings.UseDesktop);
-    EXPECT_TRUE(settings.Galaxy);
-    EXPECT_FALSE(settings.MouseExit);
-    EXPECT_TRUE(settings.DefGamma);
-    EXPECT_EQ(settings.Gamma, 50u);
-    EXPECT_TRUE(settings.WideScreen);
-    EXPECT_EQ(settings.TimeScale, 0u);
-    EXPECT_EQ(settings.Width, 800u);
-    EXPECT_EQ(settings.Height, 600u);
-    EXPECT_EQ(settings.Depth, 32u);
+    testing_support::expectShippedDefaults(settings);
     EXPECT_FALSE(settings.ShowFlame);
     EXPECT_FALSE(settings.VSync);
     EXPECT_TRUE(folderEntries().empty());  // reading makes no file

@@ -5,6 +5,7 @@
 
 #include "assets/EmbeddedResources.h"
 #include "settings/TextTable.h"
+#include "unit/TestEnvironment.h"
 
 namespace vantor {
 namespace {
@@ -88,32 +89,11 @@ const char* const kDialogKeys[] = {
     "visit...", "about", "restore_defaults", "ok", "cancel", "about_window_text",
 };
 
-class LanguageScope {
-public:
-    explicit LanguageScope(const char* lcAll, const char* lcMessages = nullptr, const char* lang = nullptr) {
-        set("LC_ALL", lcAll);
-        set("LC_MESSAGES", lcMessages);
-        set("LANG", lang);
-    }
-    ~LanguageScope() {
-        restore("LC_ALL", saved_[0]);
-        restore("LC_MESSAGES", saved_[1]);
-        restore("LANG", saved_[2]);
-    }
-
-private:
-    void set(const char* name, const char* value) {
-        const char* old = getenv(name);
-        saved_[count_++] = old ? std::string(old) : std::string("\x01");
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
-    }
-    static void restore(const char* name, const std::string& value) {
-        if (value == "\x01") unsetenv(name);
-        else setenv(name, value.c_str(), 1);
-    }
-    std::string saved_[3];
-    int count_ = 0;
+// The three variables the language choice reads, set for one test.
+struct LanguageScope {
+    explicit LanguageScope(const char* lcAll, const char* lcMessages = nullptr, const char* lang = nullptr)
+        : all("LC_ALL", lcAll), messages("LC_MESSAGES", lcMessages), language("LANG", lang) {}
+    testing_support::ScopedEnvironment all, messages, language;
 };
 
 TEST(TextTable, EmbeddedLanguagesHoldEveryDialogKey) {

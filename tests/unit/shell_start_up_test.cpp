@@ -8,6 +8,7 @@
 #include "platform/Displays.h"
 #include "settings/Settings.h"
 #include "shell/ScreensaverApp.h"
+#include "unit/TestEnvironment.h"
 #include "unit/XvfbDisplay.h"
 
 namespace vantor {
@@ -17,43 +18,20 @@ namespace {
 class StartUpTest : public testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/vantor-startup-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root_ = pattern;
-        save("XDG_CONFIG_HOME", 0);
-        save("DISPLAY", 1);
-        save("WAYLAND_DISPLAY", 2);
-        setenv("XDG_CONFIG_HOME", root_.c_str(), 1);
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
+        ASSERT_FALSE(temporary_.path().empty());
         platform::closeDisplays();
     }
-    void TearDown() override {
-        platform::closeDisplays();
-        std::string command = "rm -rf '" + root_ + "'";
-        EXPECT_EQ(system(command.c_str()), 0);
-        restore("XDG_CONFIG_HOME", 0);
-        restore("DISPLAY", 1);
-        restore("WAYLAND_DISPLAY", 2);
-    }
+    void TearDown() override { platform::closeDisplays(); }
     void store(const std::string& text) {
-        mkdir((root_ + "/vantor3d").c_str(), 0700);
-        std::ofstream(root_ + "/vantor3d/settings.conf") << text;
+        mkdir((temporary_.path() + "/vantor3d").c_str(), 0700);
+        std::ofstream(temporary_.path() + "/vantor3d/settings.conf") << text;
     }
 
 private:
-    void save(const char* name, int i) {
-        const char* value = getenv(name);
-        had_[i] = value != nullptr;
-        if (had_[i]) saved_[i] = value;
-    }
-    void restore(const char* name, int i) {
-        if (had_[i]) setenv(name, saved_[i].c_str(), 1);
-        else unsetenv(name);
-    }
-    std::string root_;
-    std::string saved_[3];
-    bool had_[3] = {};
+    testing_support::TemporaryFolder temporary_;
+    testing_support::ScopedEnvironment configHome_{"XDG_CONFIG_HOME", temporary_.path().c_str()};
+    testing_support::ScopedEnvironment display_{"DISPLAY", nullptr};
+    testing_support::ScopedEnvironment waylandDisplay_{"WAYLAND_DISPLAY", nullptr};
 };
 
 TEST_F(StartUpTest, StoredValuesOverlayTheDefaultsAndRestoreDefaultsKeepsStartValues) {
