@@ -59,8 +59,12 @@ void SceneDirector::loadScene() {
     if (!opened) {
         char text[kDirectoryCapacity + 32];
         snprintf(text, sizeof text, "Scene: %s not open", path);
-        reportDataFault(path, 0, "scene file missing");
-        if (firstReportOfUnopened(path)) platform::showMessageBox("ARCHIVE Error", text, platform::MessageIcon::Error);
+        if (nextNamedIn[0] != '\0')
+            reportDataFault(nextNamedIn, nextNamedAt, "scene file \"%s\" missing", path);
+        else
+            reportDataFault(path, 0, "scene file missing");
+        if (unopenedMessageBox && firstReportOfUnopened(path))
+            platform::showMessageBox("ARCHIVE Error", text, platform::MessageIcon::Error);
     }
     if (dynamicObjects_ != nullptr)
         for (SceneObject* object : *dynamicObjects_) {
@@ -195,16 +199,18 @@ void SceneDirector::applyCommand(DataTextReader& reader, float& choiceCount) {
 void SceneDirector::chooseNext(DataTextReader& reader, const char* text, float choiceCount) {
     char family[kSceneNameCapacity];
     if (!reader.scanName(text, family, sizeof family, "scene name")) return;
-    int n = static_cast<int>(choiceCount);
-    if (n < 0) {
+    int n = 0;
+    if (!(choiceCount >= 0.0f))
         reader.fault("negative choice count counts as 0");
-        n = 0;
-    }
+    else
+        n = choiceCount < 1000.0f ? static_cast<int>(choiceCount) : 1000;  // beyond any cycle counter
     int index = 0;
     if (n > 0) {
         index = cycleCounter;
         while (index > n) index -= n + 1;
     }
+    snprintf(nextNamedIn, sizeof nextNamedIn, "%s", reader.path());
+    nextNamedAt = reader.lineNumber();
     if (snprintf(nextSceneName, sizeof nextSceneName, "%s%d.txt", family, index) >=
         static_cast<int>(sizeof nextSceneName))
         reader.fault("next scene name longer than %zu characters, cut", sizeof nextSceneName - 1);

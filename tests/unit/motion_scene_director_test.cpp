@@ -98,6 +98,8 @@ TEST(SceneFile, NumberedFileChoice) {
         {10, "random 3\r\nnext out\r\n", "out2.txt"},
         {7, "next a\r\nrandom 4\r\n", "a1.txt"},  // "next" takes the count in force when it is read
         {5, "random -3\r\nnext neg\r\n", "neg0.txt"},
+        {5, "random nan\r\nnext odd\r\n", "odd0.txt"},
+        {5, "random 1e30\r\nnext big\r\n", "big5.txt"},
     };
     for (const Case& c : cases) {
         DirectorBench bench;
@@ -208,7 +210,7 @@ TEST(SceneFile, AnUnplayableSceneFallsBackToTheLastGoodOne) {
                "good.txt");
     World* good = bench.director.activeWorld;
     bench.director.loadScene();  // red_aster's missing1.txt is not there
-    EXPECT_TRUE(bench.faults.has("scene file missing")) << bench.faults.all();
+    EXPECT_TRUE(bench.faults.has("scene file \"worlds\\red\\red_aster\\scenes\\missing0.txt\" missing", 2)) << bench.faults.all();
     EXPECT_STREQ(bench.director.currentScenePath, "worlds\\blue\\blue2plt\\scenes\\good.txt");
     EXPECT_EQ(bench.director.activeWorld, good);
     EXPECT_TRUE(bench.director.cameraTrack.evaluable());
