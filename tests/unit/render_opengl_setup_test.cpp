@@ -252,6 +252,7 @@ TEST_F(OpenGlSetupTest, TheDisplaysOwnRampComesBackAtShutdown) {
 
         initOpenGL(*context);
         EXPECT_EQ(context->displayRamp.red[64], defGamma ? calibrated.red[64] : 32768);
+        settings.DefGamma = !defGamma;  // what shutdown does follows what start-up did, not the setting now
         shutdownOpenGL();
         EXPECT_EQ(memcmp(&context->displayRamp, &calibrated, sizeof calibrated), 0);
     }
