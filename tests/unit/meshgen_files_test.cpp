@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 
 #include "Geometry.h"
-#include "MeshBuilder.h"
 #include "MeshCatalogue.h"
-#include "MeshFile.h"
+#include "MeshFileWriter.h"
+#include "assets/MemoryFile.h"
+#include "assets/MeshFile.h"
 
 using namespace meshgen;
 
@@ -24,10 +26,31 @@ std::vector<uint8_t> readBytes(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The file as the show reads it, in the generator's terms.
+std::optional<Mesh> decode(const std::vector<uint8_t>& bytes, std::string* fault) {
+    vantor::MeshFile file;
+    if (!vantor::readMeshFile(bytes.data(), bytes.size(), &file, fault)) return std::nullopt;
+    Mesh mesh;
+    for (uint32_t i = 0; i < file.vertexCount; ++i)
+        mesh.positions.push_back({file.positions[3 * i], file.positions[3 * i + 1], file.positions[3 * i + 2]});
+    for (uint32_t i = 0; i < file.texCoordCount; ++i) mesh.texCoords.push_back({file.texCoords[2 * i], file.texCoords[2 * i + 1]});
+    for (uint32_t t = 0; t < file.triangleCount; ++t) {
+        MeshTriangle tri;
+        for (int c = 0; c < 3; ++c) {
+            tri.position[c] = file.positionIndices[3 * t + c];
+            tri.texCoord[c] = file.texCoordIndices[3 * t + c];
+            const float* n = file.normal(t, c);
+            tri.normal[c] = {n[0], n[1], n[2]};
+        }
+        mesh.triangles.push_back(tri);
+    }
+    return mesh;
+}
+
 Mesh readMesh(const std::string& name) {
-    std::string error;
-    auto mesh = decodeMeshFile(readBytes(kMeshDir + "/" + name + ".dat"), &error);
-    EXPECT_TRUE(mesh) << name << ": " << error;
+    std::string fault;
+    auto mesh = decode(readBytes(kMeshDir + "/" + name + ".dat"), &fault);
+    EXPECT_TRUE(mesh) << name << ": " << fault;
     return mesh ? *mesh : Mesh{};
 }
 
@@ -52,9 +75,9 @@ class EveryMeshFile : public testing::TestWithParam<std::string> {};
 TEST_P(EveryMeshFile, IsValidLitAndRebuildsToTheSameBytes) {
     const std::string name = GetParam();
     auto bytes = readBytes(kMeshDir + "/" + name + ".dat");
-    std::string error;
-    auto mesh = decodeMeshFile(bytes, &error);
-    ASSERT_TRUE(mesh) << error;
+    std::string fault;
+    auto mesh = decode(bytes, &fault);
+    ASSERT_TRUE(mesh) << fault;
     ASSERT_GT(mesh->triangles.size(), 0u);
 
     for (size_t k = 0; k < mesh->triangles.size(); ++k) {
@@ -92,6 +115,11 @@ TEST_P(EveryMeshFile, IsValidLitAndRebuildsToTheSameBytes) {
             EXPECT_TRUE(encodeMeshFile(recipe.make()) == bytes) << name << " differs between runs";
         }
     }
+
+    // And the show finds those bytes in its embedded archive.
+    vantor::MemoryFile member;
+    ASSERT_TRUE(member.OpenMember(("meshes\\" + name + ".dat").c_str())) << name << " is not in the archive";
+    EXPECT_TRUE(std::vector<uint8_t>(member.data(), member.data() + member.size()) == bytes) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Generated, EveryMeshFile, testing::ValuesIn(catalogueNames()),
@@ -158,31 +186,6 @@ TEST(GeneratedMeshes, AsteroidsAreDistinctCrateredRocks) {
         EXPECT_LT(hi, 2.0);
         for (size_t j = 0; j < i; ++j) EXPECT_FALSE(rocks[i].positions == rocks[j].positions) << i << " repeats " << j;
     }
-}
-
-TEST(MeshFileReading, RejectsFilesThatDisagreeWithTheirCounts) {
-    Mesh one;
-    one.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
-    one.texCoords = {{0, 0}};
-    one.triangles.push_back({{0, 1, 2}, {0, 0, 0}, {}});
-    auto good = encodeMeshFile(one);
-    ASSERT_EQ(good.size(), meshFileSize(3, 1, 1));
-    ASSERT_TRUE(decodeMeshFile(good));
-
-    struct Case {
-        const char* what;
-        std::vector<uint8_t> bytes;
-    };
-    std::vector<uint8_t> truncated(good.begin(), good.end() - 1);
-    auto longer = good;
-    longer.push_back(0);
-    auto badPosition = good;
-    badPosition[12 + 36] = 3;  // first position index of the only triangle
-    auto badTexCoord = good;
-    badTexCoord[12 + 36 + 12 + 8] = 1;  // third texture coordinate index
-    const Case cases[] = {{"empty", {}}, {"truncated", truncated}, {"longer", longer},
-                          {"position index", badPosition}, {"texture index", badTexCoord}};
-    for (const Case& c : cases) EXPECT_FALSE(decodeMeshFile(c.bytes)) << c.what;
 }
 
 }  // namespace

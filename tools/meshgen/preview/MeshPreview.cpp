@@ -15,7 +15,8 @@
 #include <vector>
 
 #include "Geometry.h"
-#include "MeshFile.h"
+#include "Mesh.h"
+#include "assets/MeshFile.h"
 
 using namespace meshgen;
 
@@ -137,6 +138,24 @@ void drawLayout(Image& img, const Mesh& mesh) {
     }
 }
 
+Mesh fromFile(const vantor::MeshFile& file) {
+    Mesh mesh;
+    for (uint32_t i = 0; i < file.vertexCount; ++i)
+        mesh.positions.push_back({file.positions[3 * i], file.positions[3 * i + 1], file.positions[3 * i + 2]});
+    for (uint32_t i = 0; i < file.texCoordCount; ++i) mesh.texCoords.push_back({file.texCoords[2 * i], file.texCoords[2 * i + 1]});
+    for (uint32_t t = 0; t < file.triangleCount; ++t) {
+        MeshTriangle tri;
+        for (int c = 0; c < 3; ++c) {
+            tri.position[c] = file.positionIndices[3 * t + c];
+            tri.texCoord[c] = file.texCoordIndices[3 * t + c];
+            const float* n = file.normal(t, c);
+            tri.normal[c] = {n[0], n[1], n[2]};
+        }
+        mesh.triangles.push_back(tri);
+    }
+    return mesh;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -147,21 +166,22 @@ int main(int argc, char** argv) {
     std::ifstream in(argv[1], std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::string error;
-    auto mesh = decodeMeshFile(bytes, &error);
-    if (!mesh) {
+    vantor::MeshFile file;
+    if (!vantor::readMeshFile(bytes.data(), bytes.size(), &file, &error)) {
         std::fprintf(stderr, "%s: %s\n", argv[1], error.c_str());
         return 1;
     }
+    const Mesh mesh = fromFile(file);
     bool layout = argc > 3 && std::strcmp(argv[3], "--uv") == 0;
     const int size = 400;
     Image img(size * 2, size * 2);
     if (layout) {
-        drawLayout(img, *mesh);
+        drawLayout(img, mesh);
     } else {
-        drawView(img, 0, size, size, *mesh, 35, 25);      // front quarter, from above
-        drawView(img, size, size, size, *mesh, 90, 0);    // side
-        drawView(img, 0, 0, size, *mesh, 0, 90);          // top
-        drawView(img, size, 0, size, *mesh, 210, -20);    // rear quarter, from below
+        drawView(img, 0, size, size, mesh, 35, 25);      // front quarter, from above
+        drawView(img, size, size, size, mesh, 90, 0);    // side
+        drawView(img, 0, 0, size, mesh, 0, 90);          // top
+        drawView(img, size, 0, size, mesh, 210, -20);    // rear quarter, from below
     }
     long backPixels = 0, awayPixels = 0;
     std::vector<int> backTriangles;
@@ -175,7 +195,7 @@ int main(int argc, char** argv) {
     if (!layout) std::printf("%s: %ld back-facing pixels, %ld pixels with normals turned away\n", argv[1], backPixels, awayPixels);
     for (int k : backTriangles) {
         if (k < 0) continue;
-        const auto& p = mesh->positions[mesh->triangles[size_t(k)].position[0]];
+        const auto& p = mesh.positions[mesh.triangles[size_t(k)].position[0]];
         std::printf("  seen from behind: triangle %d at (%.2f %.2f %.2f)\n", k, p[0], p[1], p[2]);
     }
     png_image png;
