@@ -103,6 +103,15 @@ TEST_P(EveryMeshFile, IsValidLitAndRebuildsToTheSameBytes) {
     EXPECT_EQ(usedPositions.size(), mesh->positions.size()) << name;
     EXPECT_EQ(usedTexCoords.size(), mesh->texCoords.size()) << name;
 
+    // Texture rows stay inside the picture (only the backdrop cube steps past a tile, on purpose);
+    // u may run on where a ring or a seam repeats the picture sideways.
+    if (name != "env") {
+        for (const auto& uv : mesh->texCoords) {
+            ASSERT_TRUE(uv[1] >= 0 && uv[1] <= 1) << name << " v " << uv[1];
+            ASSERT_TRUE(uv[0] >= 0 && uv[0] <= 16) << name << " u " << uv[0];
+        }
+    }
+
     // Solids face outwards; the backdrop cube is seen from inside and faces inwards.
     if (name == "env")
         EXPECT_LT(signedVolume6(*mesh), 0);
