@@ -215,8 +215,13 @@ Mesh makeFrigate() {
     hull.x0 = -90;
     hull.x1 = 90;
     hull.exponent = 3.2;
-    hull.halfWidth = [](double t) { return 24.0 * (0.75 + 0.25 * smoothstep(0, 0.25, t)) * (1 - 0.7 * smoothstep(0.45, 1.0, t)); };
-    hull.halfHeight = [](double t) { return 13.0 * (0.85 + 0.15 * smoothstep(0, 0.2, t)) * (1 - 0.55 * smoothstep(0.5, 1.0, t)); };
+    // A dagger: full beam over the after third, then straight flanks to a blunt bow.
+    hull.halfWidth = [](double t) {
+        return 24.0 * (0.8 + 0.2 * smoothstep(0, 0.15, t)) * (t < 0.35 ? 1.0 : lerp(1.0, 0.2, (t - 0.35) / 0.65));
+    };
+    hull.halfHeight = [](double t) {
+        return 13.0 * (0.85 + 0.15 * smoothstep(0, 0.15, t)) * (t < 0.5 ? 1.0 : lerp(1.0, 0.4, (t - 0.5) / 0.5));
+    };
     hull.centreZ = [](double t) { return 2.0 * smoothstep(0.5, 1.0, t); };
     out.add(loft(ringsAlongX(hull, 36, 32), atlas::kHull, Caps::Both, atlas::kDetail), Frame(), 30);
     // Ventral keel.

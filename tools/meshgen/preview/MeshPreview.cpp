@@ -1,9 +1,10 @@
-// vantor_meshpreview MESH.dat OUT.png [--uv]
+// vantor_meshpreview MESH.dat OUT.png [--uv | --check]
 // Draws a mesh file from four directions (front quarter, side, top, rear quarter) with its per-corner
 // normals lit by one light and a checker laid out by its texture coordinates, so that shape, normals
 // and texture layout can be looked at without the show. Faces seen from behind are drawn magenta,
 // normals pointing away from the viewer on front faces cyan: both mean wrong winding or normals.
-// With --uv it draws the texture coordinate layout instead (the square 0..1, v up).
+// With --uv it draws the texture coordinate layout instead (the square 0..1, v up); with --check it
+// fails when any face is seen from behind.
 #include <png.h>
 
 #include <algorithm>
@@ -160,7 +161,7 @@ Mesh fromFile(const vantor::MeshFile& file) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s MESH.dat OUT.png [--uv]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s MESH.dat OUT.png [--uv | --check]\n", argv[0]);
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);
@@ -173,6 +174,7 @@ int main(int argc, char** argv) {
     }
     const Mesh mesh = fromFile(file);
     bool layout = argc > 3 && std::strcmp(argv[3], "--uv") == 0;
+    bool check = argc > 3 && std::strcmp(argv[3], "--check") == 0;
     const int size = 400;
     Image img(size * 2, size * 2);
     if (layout) {
@@ -208,5 +210,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot write %s\n", argv[2]);
         return 1;
     }
-    return 0;
+    return check && backPixels > 0 ? 1 : 0;
 }
