@@ -14,6 +14,7 @@
 #include "MeshFileWriter.h"
 #include "assets/MemoryFile.h"
 #include "assets/MeshFile.h"
+#include "preview/MeshFromFile.h"
 
 using namespace meshgen;
 
@@ -30,21 +31,7 @@ std::vector<uint8_t> readBytes(const std::string& path) {
 std::optional<Mesh> decode(const std::vector<uint8_t>& bytes, std::string* fault) {
     vantor::MeshFile file;
     if (!vantor::readMeshFile(bytes.data(), bytes.size(), &file, fault)) return std::nullopt;
-    Mesh mesh;
-    for (uint32_t i = 0; i < file.vertexCount; ++i)
-        mesh.positions.push_back({file.positions[3 * i], file.positions[3 * i + 1], file.positions[3 * i + 2]});
-    for (uint32_t i = 0; i < file.texCoordCount; ++i) mesh.texCoords.push_back({file.texCoords[2 * i], file.texCoords[2 * i + 1]});
-    for (uint32_t t = 0; t < file.triangleCount; ++t) {
-        MeshTriangle tri;
-        for (int c = 0; c < 3; ++c) {
-            tri.position[c] = file.positionIndices[3 * t + c];
-            tri.texCoord[c] = file.texCoordIndices[3 * t + c];
-            const float* n = file.normal(t, c);
-            tri.normal[c] = {n[0], n[1], n[2]};
-        }
-        mesh.triangles.push_back(tri);
-    }
-    return mesh;
+    return meshFromFile(file);
 }
 
 Mesh readMesh(const std::string& name) {

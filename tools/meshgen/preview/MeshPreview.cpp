@@ -16,8 +16,7 @@
 #include <vector>
 
 #include "Geometry.h"
-#include "Mesh.h"
-#include "assets/MeshFile.h"
+#include "MeshFromFile.h"
 
 using namespace meshgen;
 
@@ -139,24 +138,6 @@ void drawLayout(Image& img, const Mesh& mesh) {
     }
 }
 
-Mesh fromFile(const vantor::MeshFile& file) {
-    Mesh mesh;
-    for (uint32_t i = 0; i < file.vertexCount; ++i)
-        mesh.positions.push_back({file.positions[3 * i], file.positions[3 * i + 1], file.positions[3 * i + 2]});
-    for (uint32_t i = 0; i < file.texCoordCount; ++i) mesh.texCoords.push_back({file.texCoords[2 * i], file.texCoords[2 * i + 1]});
-    for (uint32_t t = 0; t < file.triangleCount; ++t) {
-        MeshTriangle tri;
-        for (int c = 0; c < 3; ++c) {
-            tri.position[c] = file.positionIndices[3 * t + c];
-            tri.texCoord[c] = file.texCoordIndices[3 * t + c];
-            const float* n = file.normal(t, c);
-            tri.normal[c] = {n[0], n[1], n[2]};
-        }
-        mesh.triangles.push_back(tri);
-    }
-    return mesh;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -172,7 +153,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", argv[1], error.c_str());
         return 1;
     }
-    const Mesh mesh = fromFile(file);
+    const Mesh mesh = meshFromFile(file);
     bool layout = argc > 3 && std::strcmp(argv[3], "--uv") == 0;
     bool check = argc > 3 && std::strcmp(argv[3], "--check") == 0;
     const int size = 400;
