@@ -39,7 +39,7 @@ Mesh makeFighter() {
     out.add(loft(ringsAlongX(hull, 28, 22), atlas::kHull, Caps::Start, atlas::kGlow));
 
     // Cockpit canopy on the spine ahead of the wings.
-    out.add(bubble(1.25, 0.42, 0.5, atlas::kGlass), Frame::at({2.2, 0, 0.45}), 60);
+    out.add(bubble(1.4, 0.44, 0.42, atlas::kGlass), Frame::at({2.2, 0, 0.6}), 60);
 
     // Swept wings running out to the engine pods, a little dihedral.
     Part wing = blade({-0.3, 0.7, -0.25}, {-2.0, 4.5, -0.1}, {1, 0, 0}, {0, 0, 1}, 3.4, 1.5, 0.12, atlas::kPlating);
