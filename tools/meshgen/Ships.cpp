@@ -25,7 +25,7 @@ double roundedNose(double t, double from) {
 
 }  // namespace
 
-// "inter": a single-seat interceptor, 9 long with a 10.9 span; twin wing-tip engines whose nozzles
+// "inter": a single-seat interceptor, 9.1 long with an 11 span; twin wing-tip engines whose nozzles
 // sit at (-3.5, +-4.9, -0.25).
 Mesh makeFighter() {
     MeshBuilder out;
@@ -66,7 +66,7 @@ Mesh makeFighter() {
     return out.mesh();
 }
 
-// "bomber": a heavy two-seat strike craft, 13.2 long, 11 span: a broad lifting body, forward-swept
+// "bomber": a heavy two-seat strike craft, 13.6 long, 11.3 span: a broad lifting body, forward-swept
 // wings, twin engines inboard (nozzles at (-6.4, +-1.7, 0)) and a dorsal turret.
 Mesh makeBomber() {
     MeshBuilder out;
@@ -94,7 +94,7 @@ Mesh makeBomber() {
     return out.mesh();
 }
 
-// "shuttle": a small passenger shuttle, 8.4 long, 5.6 span: a boxy rounded cabin with a wide
+// "shuttle": a small passenger shuttle, 8.9 long, 5.6 span: a boxy rounded cabin with a wide
 // windscreen, stub delta wings and two engines under the tail (nozzles at (-4.4, +-0.9, -0.4)).
 Mesh makeShuttle() {
     MeshBuilder out;
@@ -120,7 +120,7 @@ Mesh makeShuttle() {
     return out.mesh();
 }
 
-// "corvette": a patrol corvette, 42 long: a slender armoured hull, a stepped bridge tower, two engine
+// "corvette": a patrol corvette, 44 long: a slender armoured hull, a stepped bridge tower, two engine
 // pods on pylons (nozzles at (-22, +-7.5, -1)) plus a main drive (nozzle at (-19.6, 0, 0.4)), three
 // turrets, radiator fins and a sensor mast.
 Mesh makeCorvette() {
@@ -166,7 +166,7 @@ Mesh makeCorvette() {
     return out.mesh();
 }
 
-// "cargo": a bulk hauler, 72 long: a crew cab at the front, an open truss spine carrying six
+// "cargo": a bulk hauler, 70 long: a crew cab at the front, an open truss spine carrying nine
 // containers, and a drive block with three engines (nozzles at (-36, 0, 4) and (-36, +-4.5, -2.5)).
 Mesh makeCargoHauler() {
     MeshBuilder out;
