@@ -22,32 +22,44 @@ struct DialogView {
     bool syncing = false;  // set while the view writes the logic's state into the widgets
 };
 
+// The toolkit shows UTF-8; a language file in a Windows code page is shown in that code page.
+std::string shown(const std::string& text) {
+    if (g_utf8_validate(text.c_str(), static_cast<gssize>(text.size()), nullptr)) return text;
+    gchar* converted = g_convert(text.c_str(), static_cast<gssize>(text.size()), "UTF-8", "WINDOWS-1252", nullptr,
+                                 nullptr, nullptr);
+    if (converted == nullptr) return std::string();
+    std::string result(converted);
+    g_free(converted);
+    return result;
+}
+
 // Writes the logic's state into every widget; signal handlers ignore what this causes.
 void sync(DialogView& view) {
     view.syncing = true;
-    gtk_window_set_title(GTK_WINDOW(view.window), view.logic.caption().c_str());
+    gtk_window_set_title(GTK_WINDOW(view.window), shown(view.logic.caption()).c_str());
     for (auto& [id, widget] : view.widgets) {
         const ControlState& state = view.logic.control(id);
+        const std::string label = shown(state.text);
         gtk_widget_set_sensitive(widget, state.enabled);
         gtk_widget_set_visible(widget, state.visible);
         if (GTK_IS_FRAME(widget)) {
-            gtk_frame_set_label(GTK_FRAME(widget), state.text.c_str());
+            gtk_frame_set_label(GTK_FRAME(widget), label.c_str());
         } else if (GTK_IS_TOGGLE_BUTTON(widget)) {
-            gtk_button_set_label(GTK_BUTTON(widget), state.text.c_str());
+            gtk_button_set_label(GTK_BUTTON(widget), label.c_str());
             if (state.checked || !GTK_IS_RADIO_BUTTON(widget))
                 gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(widget), state.checked);
         } else if (GTK_IS_BUTTON(widget)) {
-            gtk_button_set_label(GTK_BUTTON(widget), state.text.c_str());
+            gtk_button_set_label(GTK_BUTTON(widget), label.c_str());
         } else if (GTK_IS_LABEL(widget)) {
-            gtk_label_set_text(GTK_LABEL(widget), state.text.c_str());
+            gtk_label_set_text(GTK_LABEL(widget), label.c_str());
         } else if (GTK_IS_COMBO_BOX_TEXT(widget)) {
             const ListState& list = view.logic.list(id);
-            std::vector<std::string>& shown = view.shownItems[id];
-            if (shown != list.items) {
+            std::vector<std::string>& listed = view.shownItems[id];
+            if (listed != list.items) {
                 gtk_combo_box_text_remove_all(GTK_COMBO_BOX_TEXT(widget));
                 for (const std::string& item : list.items)
-                    gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(widget), item.c_str());
-                shown = list.items;
+                    gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(widget), shown(item).c_str());
+                listed = list.items;
             }
             gtk_combo_box_set_active(GTK_COMBO_BOX(widget), list.selection);
         } else if (GTK_IS_SCALE(widget)) {
@@ -71,14 +83,14 @@ void showError(DialogView& view, const std::string& text) {
 
 void showAbout(DialogView& view) {
     GtkWidget* about = gtk_dialog_new_with_buttons(
-        view.logic.aboutCaption().c_str(), GTK_WINDOW(view.window),
+        shown(view.logic.aboutCaption()).c_str(), GTK_WINDOW(view.window),
         GtkDialogFlags(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
-        view.logic.control(kOkButton).text.c_str(), GTK_RESPONSE_OK, nullptr);
+        shown(view.logic.control(kOkButton).text).c_str(), GTK_RESPONSE_OK, nullptr);
     gtk_dialog_set_default_response(GTK_DIALOG(about), GTK_RESPONSE_OK);
     GtkWidget* lines = gtk_box_new(GTK_ORIENTATION_VERTICAL, 2);
     gtk_container_set_border_width(GTK_CONTAINER(lines), 12);
     for (int i = 0; i < 7; ++i) {
-        GtkWidget* line = gtk_label_new(view.logic.aboutLine(i).c_str());
+        GtkWidget* line = gtk_label_new(shown(view.logic.aboutLine(i)).c_str());
         gtk_widget_set_halign(line, GTK_ALIGN_START);
         gtk_box_pack_start(GTK_BOX(lines), line, FALSE, FALSE, 0);
     }

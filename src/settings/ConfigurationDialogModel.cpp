@@ -94,7 +94,11 @@ void ConfigurationDialogModel::open() {
 
 void ConfigurationDialogModel::fillControls() {
     fillModeList();
-    selectMode(settings.UseDesktop ? desktopMode_ : DisplayMode{settings.Width, settings.Height, settings.Depth});
+    DisplayMode stored;
+    stored.width = static_cast<int>(settings.Width);
+    stored.height = static_cast<int>(settings.Height);
+    stored.bitsPerPixel = static_cast<int>(settings.Depth);
+    selectMode(settings.UseDesktop ? desktopMode_ : stored);
 
     ListState& speeds = lists_[kSpeedList];
     speeds.items.clear();
@@ -175,9 +179,9 @@ DialogOutcome ConfigurationDialogModel::storeAndClose() {
     const ListState& modes = lists_[kModeList];
     DisplayMode chosen;
     if (modes.selection >= 0 && parseDisplayMode(modes.items[modes.selection], chosen)) {
-        settings.Width = chosen.width;
-        settings.Height = chosen.height;
-        settings.Depth = chosen.depth;
+        settings.Width = static_cast<uint32_t>(chosen.width);
+        settings.Height = static_cast<uint32_t>(chosen.height);
+        settings.Depth = static_cast<uint32_t>(chosen.bitsPerPixel);
     }
     // No speed selected (a stored step the list does not offer) keeps the stored step.
     const ListState& speeds = lists_[kSpeedList];

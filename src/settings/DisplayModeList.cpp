@@ -7,10 +7,11 @@ namespace vantor {
 std::vector<DisplayMode> listableDisplayModes(const std::vector<DisplayMode>& reported) {
     std::vector<DisplayMode> kept;
     for (const DisplayMode& mode : reported) {
-        if (mode.width < 640 || mode.height < 480 || mode.depth < 16) continue;
+        if (mode.width < 640 || mode.height < 480 || mode.bitsPerPixel < 16) continue;
         if (!kept.empty()) {
             const DisplayMode& last = kept.back();
-            if (last.width == mode.width && last.height == mode.height && last.depth == mode.depth) continue;
+            if (last.width == mode.width && last.height == mode.height && last.bitsPerPixel == mode.bitsPerPixel)
+                continue;
         }
         kept.push_back(mode);
     }
@@ -19,14 +20,14 @@ std::vector<DisplayMode> listableDisplayModes(const std::vector<DisplayMode>& re
 
 std::string formatDisplayMode(const DisplayMode& mode) {
     char text[64];
-    snprintf(text, sizeof text, "%u x %u %u bits", mode.width, mode.height, mode.depth);
+    snprintf(text, sizeof text, "%d x %d %d bits", mode.width, mode.height, mode.bitsPerPixel);
     return text;
 }
 
 bool parseDisplayMode(const std::string& text, DisplayMode& mode) {
-    unsigned width = 0, height = 0, depth = 0;
-    if (sscanf(text.c_str(), "%u x %u %u bits", &width, &height, &depth) != 3) return false;
-    mode = DisplayMode{width, height, depth};
+    DisplayMode read;
+    if (sscanf(text.c_str(), "%d x %d %d bits", &read.width, &read.height, &read.bitsPerPixel) != 3) return false;
+    mode = read;
     return true;
 }
 

@@ -1,11 +1,28 @@
 #include "shell/PreviewRun.h"
 
-#include <cstdio>
+#include "assets/BitmapFile.h"
+#include "assets/EmbeddedResources.h"
+#include "platform/MessageBox.h"
+#include "platform/PreviewWindow.h"
+#include "shell/ScreensaverApp.h"
 
 namespace vantor {
 
-int runPreview(ScreensaverApp&) {
-    printf("vantor3d: the preview is not part of this build yet.\n");
+int runPreview(ScreensaverApp& app) {
+    // Kept for the life of the process, as the window shows it on every expose.
+    static RgbImage picture;
+    ResourceBytes bytes = findResource(kBitmap, kResPreviewPicture);
+    if (bytes.found) decodeBitmapFile(bytes.data, bytes.size, picture);
+
+    platform::PreviewPicture shown;
+    shown.width = picture.width;
+    shown.height = picture.height;
+    shown.rgb = picture.rgb.empty() ? nullptr : picture.rgb.data();
+    if (platform::runPreviewWindow(app.parentWindow, shown) == 0) {
+        platform::allowDesktopMessageBoxes(true);
+        platform::showMessageBox("ERROR", "Cannot creat window!", platform::MessageIcon::Error);
+        return 0;
+    }
     return 0;
 }
 

@@ -43,7 +43,7 @@ painted() {
     [[ $differing == 0 ]]
 }
 wait_for 20 painted || fail "the parent does not show the preview picture (differing pixels: $(compare -metric AE "$work/corner.png" "$picture" null: 2>&1))"
-for point in 160,10 10,120 299,199; do
+for point in 160+10 10+120 299+199; do
     colour=$(convert "$work/shot.png" -format "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]" -crop "1x1+${point}" info:)
     [[ $colour == 0,0,0 ]] || fail "pixel $point beside the picture is $colour, not black"
 done
@@ -64,11 +64,11 @@ missing_pid=$!
 started_pids+=($missing_pid)
 answer_box() {
     local box
-    box=$(xdotool search --name '^ERROR$' 2>/dev/null | head -n1) || true
+    box=$(window_named ERROR)
     if [[ -n $box ]]; then
         xdotool windowfocus --sync "$box" key Return 2>/dev/null || true
     fi
-    ! kill -0 "$missing_pid" 2>/dev/null
+    wait_exit 1 "$missing_pid"
 }
 wait_for 20 answer_box || fail "the preview of a missing window did not end"
 grep -q "Cannot creat window!" "$work/missing.err" || fail "no error for a missing window"

@@ -29,8 +29,18 @@ const char kLanguage[] =
     "#visit...#\r\nVisit\r\n#about#\r\nAbout us\r\n#restore_defaults#\r\nRestore\r\n#ok#\r\nYes\r\n"
     "#cancel#\r\nNo\r\n#about_window_text#\r\nA%B%%D%E%F%G%H\r\n";
 
-const DisplayMode kDesktop{1280, 1024, 32};
-const std::vector<DisplayMode> kReported = {{640, 480, 16}, {800, 600, 32}, {1024, 768, 32}, {1280, 1024, 32}};
+DisplayMode mode(int width, int height, int bits, int refresh = 60) {
+    DisplayMode made;
+    made.width = width;
+    made.height = height;
+    made.bitsPerPixel = bits;
+    made.refreshRate = refresh;
+    return made;
+}
+
+const DisplayMode kDesktop = mode(1280, 1024, 32);
+const std::vector<DisplayMode> kReported = {mode(640, 480, 16), mode(800, 600, 32), mode(1024, 768, 32),
+                                            mode(1280, 1024, 32)};
 
 Settings storedRecord() {
     Settings record;
@@ -98,7 +108,7 @@ TEST_F(ConfigurationDialog, EveryLabelComesFromTheTextTable) {
     EXPECT_EQ(dialog.list(kSpeedList).items, (std::vector<std::string>{"Slow", "Middle", "Fast"}));
     EXPECT_EQ(dialog.aboutCaption(), "About us");
     EXPECT_EQ(dialog.aboutLine(2), "");
-    EXPECT_EQ(dialog.aboutLine(6), "H");
+    EXPECT_EQ(dialog.aboutLine(6), "G");  // what follows the sixth % is dropped
 }
 
 TEST_F(ConfigurationDialog, OpeningFillsControlsFromTheSettings) {
@@ -315,25 +325,25 @@ TEST_F(ConfigurationDialog, OkThatCannotWriteSaysSoAndKeepsTheDialogOpen) {
 
 TEST(DisplayModeList, KeepsLargeEnoughModesOnceEachInTheirOrder) {
     const std::vector<DisplayMode> reported = {
-        {1024, 768, 32}, {1024, 768, 32}, {1024, 768, 32},  // three refresh rates
-        {639, 480, 32},  {640, 479, 32},  {640, 480, 8},   {640, 480, 16},
-        {800, 600, 32},  {1024, 768, 32},  // the same mode again, not next to its twin
+        mode(1024, 768, 32, 85), mode(1024, 768, 32, 75), mode(1024, 768, 32, 60),  // three refresh rates
+        mode(639, 480, 32),      mode(640, 479, 32),      mode(640, 480, 8),        mode(640, 480, 16),
+        mode(800, 600, 32),      mode(1024, 768, 32),  // the same mode again, not next to its twin
     };
     std::vector<std::string> shown;
-    for (const DisplayMode& mode : listableDisplayModes(reported)) shown.push_back(formatDisplayMode(mode));
+    for (const DisplayMode& kept : listableDisplayModes(reported)) shown.push_back(formatDisplayMode(kept));
     EXPECT_EQ(shown, (std::vector<std::string>{"1024 x 768 32 bits", "640 x 480 16 bits", "800 x 600 32 bits",
                                                "1024 x 768 32 bits"}));
 }
 
 TEST(DisplayModeList, ParsesWhatItFormats) {
-    DisplayMode mode{1, 2, 3};
-    ASSERT_TRUE(parseDisplayMode("1920 x 1080 24 bits", mode));
-    EXPECT_EQ(mode.width, 1920u);
-    EXPECT_EQ(mode.height, 1080u);
-    EXPECT_EQ(mode.depth, 24u);
-    EXPECT_FALSE(parseDisplayMode("", mode));
-    EXPECT_FALSE(parseDisplayMode("1920 by 1080", mode));
-    EXPECT_EQ(mode.width, 1920u);
+    DisplayMode parsed = mode(1, 2, 3);
+    ASSERT_TRUE(parseDisplayMode(formatDisplayMode(mode(1920, 1080, 24)), parsed));
+    EXPECT_EQ(parsed.width, 1920);
+    EXPECT_EQ(parsed.height, 1080);
+    EXPECT_EQ(parsed.bitsPerPixel, 24);
+    EXPECT_FALSE(parseDisplayMode("", parsed));
+    EXPECT_FALSE(parseDisplayMode("1920 by 1080", parsed));
+    EXPECT_EQ(parsed.width, 1920);
 }
 
 }  // namespace
