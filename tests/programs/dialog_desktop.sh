@@ -32,6 +32,7 @@ run_dialog() {
     xdotool windowfocus --sync "$dialog"
     sleep 0.3
     xdotool key --delay 150 "${keys[@]}"
+    [[ -z ${after_keys:-} ]] || "$after_keys"
     wait_exit 20 "$dialog_pid" || fail "the dialog did not close after: ${keys[*]}"
 }
 
@@ -44,6 +45,26 @@ run_dialog "$(language_text "$english" screensaver_configuration)" space Tab spa
 [[ $(stored_value UseDesktop) == 0 ]] || fail "UseDesktop is '$(stored_value UseDesktop)' after toggling it, not 0"
 [[ $(stored_value VSync) == 1 ]] || fail "VSync is '$(stored_value VSync)' after toggling it, not 1"
 [[ $(stored_value Volume) == 75 ]] || fail "Volume changed to '$(stored_value Volume)'"
+
+# The volume bar is four steps down the focus chain (VSync, default gamma, music, volume; the gamma
+# bar is disabled). Arrow keys are line steps and leave the volume alone; Page Down moves it a page.
+rm -f "$store"
+run_dialog "$(language_text "$english" screensaver_configuration)" Tab Tab Tab Tab Left Left Right Return
+[[ $(stored_value Volume) == 75 ]] || fail "arrow keys changed the volume to '$(stored_value Volume)'"
+run_dialog "$(language_text "$english" screensaver_configuration)" Tab Tab Tab Tab Page_Down Left Return
+volume=$(stored_value Volume)
+[[ $volume == 65 || $volume == 85 ]] || fail "a page step took the volume to '$volume', not 75 +- 10"
+
+# About... is the last control of the right-hand column; Return on a push button presses it.
+show_about() {
+    find_about() { about=$(window_named "$(language_text "$english" about)") && [[ -n $about ]]; }
+    wait_for 20 find_about || fail "the About dialog did not open"
+    xdotool windowfocus --sync "$about" key Return
+    wait_for 20 bash -c "! xwininfo -id $about >/dev/null 2>&1" || fail "the About dialog did not close"
+    xdotool windowfocus --sync "$dialog" key Escape
+}
+about_keys=(Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Return)
+after_keys=show_about run_dialog "$(language_text "$english" screensaver_configuration)" "${about_keys[@]}"
 
 # Cancel with Escape after a change: the file stays as it was.
 rm -f "$store"
