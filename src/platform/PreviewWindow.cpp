@@ -132,6 +132,7 @@ int runPreviewWindow(unsigned long parentWindow, const PreviewPicture& picture) 
         }
     }
     if (image != nullptr) XDestroyImage(image);
+    XFreeGC(display, gc);
     XSetErrorHandler(previous);
     XCloseDisplay(display);
     return 1;

@@ -26,7 +26,9 @@ run_dialog() {
     "$exe" "${arguments[@]}" 2>>"$work/dialog.err" &
     dialog_pid=$!
     started_pids+=($dialog_pid)
-    find_dialog() { dialog=$(window_named "$title") && [[ -n $dialog ]]; }
+    find_dialog() {
+        dialog=$(window_named "$title") && [[ -n $dialog ]] && xwininfo -id "$dialog" | grep -q IsViewable
+    }
     wait_for 30 find_dialog || fail "no dialog titled '$title' appeared; windows: $(xwininfo -root -children | grep -v "has no name")"
     [[ -z ${before_keys:-} ]] || "$before_keys"
     xdotool windowfocus --sync "$dialog"
@@ -34,6 +36,7 @@ run_dialog() {
     xdotool key --delay 150 "${keys[@]}"
     [[ -z ${after_keys:-} ]] || "$after_keys"
     wait_exit 20 "$dialog_pid" || fail "the dialog did not close after: ${keys[*]}"
+    [[ $exit_code == 0 ]] || fail "the dialog ended with $exit_code ($(cat "$work/dialog.err"))"
 }
 
 stored_value() { tr -d '\r' <"$store" | awk -F= -v name="$1" '$1 == name { print $2 }'; }
@@ -57,7 +60,10 @@ volume=$(stored_value Volume)
 
 # About... is the last control of the right-hand column; Return on a push button presses it.
 show_about() {
-    find_about() { about=$(window_named "$(language_text "$english" about)") && [[ -n $about ]]; }
+    find_about() {
+        about=$(window_named "$(language_text "$english" about)") && [[ -n $about ]] &&
+            xwininfo -id "$about" | grep -q IsViewable
+    }
     wait_for 20 find_about || fail "the About dialog did not open"
     xdotool windowfocus --sync "$about" key Return
     wait_for 20 bash -c "! xwininfo -id $about >/dev/null 2>&1" || fail "the About dialog did not close"
