@@ -1,6 +1,7 @@
 # The preview picture (bitmap 118): 155 x 115 pixels, an uncompressed 24-bit BMP, which the preview
-# decodes (src/assets/BitmapFile). A drawn picture in resources/images/preview.bmp is taken as it is;
-# until one exists, the build draws a placeholder of its own with ImageMagick.
+# decodes (src/assets/BitmapFile; a JPEG is shown as well). A drawn picture in
+# resources/images/preview.bmp is taken as it is; until one exists, the build draws a placeholder of
+# its own with ImageMagick.
 set(preview_source ${CMAKE_CURRENT_LIST_DIR}/../images/preview.bmp)
 if(EXISTS ${preview_source})
   set(preview_picture ${preview_source})

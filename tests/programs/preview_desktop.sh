@@ -58,18 +58,22 @@ kill "$xlogo_pid"
 wait_exit 20 "$preview_pid" || fail "the preview did not end when its parent went away"
 [[ $exit_code == 0 ]] || fail "the preview ended with $exit_code"
 
-# A window that does not exist: the error, then the end (a desktop message box is answered).
-"$exe" /p 536870911 2>"$work/missing.err" &
-missing_pid=$!
-started_pids+=($missing_pid)
-answer_box() {
-    local box
-    box=$(window_named ERROR)
-    if [[ -n $box ]]; then
-        xdotool windowfocus --sync "$box" key Return 2>/dev/null || true
-    fi
-    wait_exit 1 "$missing_pid"
-}
-wait_for 20 answer_box || fail "the preview of a missing window did not end"
-grep -q "Cannot creat window!" "$work/missing.err" || fail "no error for a missing window"
+# No number, or a window that does not exist: the error, then the end (a desktop message box is
+# answered).
+for arguments in "/p" "/p 536870911"; do
+    # shellcheck disable=SC2086
+    "$exe" $arguments 2>"$work/missing.err" &
+    missing_pid=$!
+    started_pids+=($missing_pid)
+    answer_box() {
+        local box
+        box=$(window_named ERROR)
+        if [[ -n $box ]]; then
+            xdotool windowfocus --sync "$box" key Return 2>/dev/null || true
+        fi
+        wait_exit 1 "$missing_pid"
+    }
+    wait_for 20 answer_box || fail "'$arguments' did not end"
+    grep -q "Cannot creat window!" "$work/missing.err" || fail "no error for '$arguments'"
+done
 echo "preview: all checks passed"
