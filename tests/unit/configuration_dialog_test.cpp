@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "settings/ConfigurationDialogModel.h"
 #include "settings/Settings.h"
 #include "settings/SettingsStore.h"
+#include "unit/TestEnvironment.h"
 
 namespace vantor {
 namespace {
@@ -59,21 +59,13 @@ Settings storedRecord() {
 class ConfigurationDialog : public testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/vantor-dialog-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        configHome_ = pattern;
-        setenv("XDG_CONFIG_HOME", configHome_.c_str(), 1);
+        ASSERT_FALSE(configHome_.path().empty());
         text_.load(reinterpret_cast<const unsigned char*>(kLanguage), sizeof kLanguage - 1);
         settings = storedRecord();
         defaultSettings = storedRecord();
         defaultSettings.UseDesktop = true;
         defaultSettings.Volume = 40;
         defaultSettings.ShowFPS = true;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(configHome_, ignored);
-        unsetenv("XDG_CONFIG_HOME");
     }
     ConfigurationDialogModel& opened(std::string web = "") {
         model_ = std::make_unique<ConfigurationDialogModel>(text_, kReported, kDesktop, std::move(web));
@@ -82,7 +74,8 @@ protected:
     }
     bool settingsFileExists() const { return fs::exists(settingsFilePath()); }
 
-    std::string configHome_;
+    testing_support::TemporaryFolder configHome_;
+    testing_support::ScopedEnvironment configHomeVariable_{"XDG_CONFIG_HOME", configHome_.path().c_str()};
     TextTable text_;
     std::unique_ptr<ConfigurationDialogModel> model_;
 };
@@ -315,9 +308,9 @@ TEST_F(ConfigurationDialog, VisitIsOfferedOnlyForAWebAddress) {
 
 TEST_F(ConfigurationDialog, OkThatCannotWriteSaysSoAndKeepsTheDialogOpen) {
     // The configuration folder is a plain file: nothing can be written beneath it.
-    std::string blocked = configHome_ + "/blocked";
+    std::string blocked = configHome_.path() + "/blocked";
     std::ofstream(blocked) << "x";
-    setenv("XDG_CONFIG_HOME", blocked.c_str(), 1);
+    testing_support::ScopedEnvironment blockedHome("XDG_CONFIG_HOME", blocked.c_str());
     ConfigurationDialogModel& dialog = opened();
     EXPECT_EQ(dialog.press(kOkButton), DialogOutcome::StoreFailed);
     EXPECT_NE(dialog.storeFailureText().find(blocked), std::string::npos);
