@@ -5,55 +5,188 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <unordered_map>
+
+#include "assets/Crc32.h"
+#include "assets/RarDirectory.h"
 
 namespace vantor {
 namespace {
 
-// '\' and '/' alike, letters without regard to case.
-bool samePath(const char* a, const char* b) {
-    for (;; ++a, ++b) {
-        char ca = *a == '\\' ? '/' : *a;
-        char cb = *b == '\\' ? '/' : *b;
-        if (ca >= 'A' && ca <= 'Z') ca = static_cast<char>(ca - 'A' + 'a');
-        if (cb >= 'A' && cb <= 'Z') cb = static_cast<char>(cb - 'A' + 'a');
-        if (ca != cb) return false;
-        if (ca == '\0') return true;
+char foldedChar(char c) {
+    if (c == '\\') return '/';
+    if (c >= 'A' && c <= 'Z') return static_cast<char>(c - 'A' + 'a');
+    return c;
+}
+
+std::string foldedPath(const char* path) {
+    std::string folded(path);
+    for (char& c : folded) c = foldedChar(c);
+    return folded;
+}
+
+struct IndexedMember {
+    std::string folded;      // the path as libarchive gives it, folded
+    int ordinal = 0;         // position among libarchive's entries
+    const RarFileHeader* header = nullptr;
+};
+
+// What one header scan of an archive finds, kept so that later opens need no string search.
+struct ArchiveIndex {
+    const unsigned char* address = nullptr;
+    size_t size = 0;
+    bool valid = false;
+    std::string problem;
+    std::vector<RarFileHeader> headers;
+    std::vector<IndexedMember> members;  // files only, archive order
+    std::unordered_map<std::string, size_t> byPath;  // folded path -> first member with it
+};
+
+class LibArchiveReader {
+public:
+    LibArchiveReader(const unsigned char* archive, size_t size) : a_(archive_read_new()) {
+        archive_read_support_format_rar(a_);
+        open_ = archive_read_open_memory(a_, archive, size) == ARCHIVE_OK;
     }
+    ~LibArchiveReader() { archive_read_free(a_); }
+    LibArchiveReader(const LibArchiveReader&) = delete;
+    LibArchiveReader& operator=(const LibArchiveReader&) = delete;
+
+    // The next entry, or null at the end or on a fault.
+    archive_entry* next() {
+        archive_entry* entry = nullptr;
+        if (!open_ || archive_read_next_header(a_, &entry) != ARCHIVE_OK) return nullptr;
+        return entry;
+    }
+    // The current entry's bytes into a malloc buffer; checks them against `crc`.
+    unsigned char* readData(uint64_t size, uint32_t crc) {
+        unsigned char* bytes = static_cast<unsigned char*>(malloc(size > 0 ? size : 1));
+        if (bytes == nullptr) return nullptr;
+        la_ssize_t got = size > 0 ? archive_read_data(a_, bytes, size) : 0;
+        if (got < 0 || static_cast<uint64_t>(got) != size || crc32(bytes, size) != crc) {
+            free(bytes);
+            return nullptr;
+        }
+        return bytes;
+    }
+
+private:
+    archive* a_;
+    bool open_ = false;
+};
+
+void buildIndex(ArchiveIndex* index) {
+    if (!readRarDirectory(index->address, index->size, &index->headers, &index->problem)) return;
+    LibArchiveReader reader(index->address, index->size);
+    size_t headerCount = index->headers.size();
+    int ordinal = 0;
+    for (archive_entry* entry; (entry = reader.next()) != nullptr; ++ordinal) {
+        const char* name = archive_entry_pathname(entry);
+        if (static_cast<size_t>(ordinal) >= headerCount || name == nullptr) break;
+        const RarFileHeader& header = index->headers[ordinal];
+        if (foldedPath(name) != foldedPath(header.name.c_str())) break;
+        if (archive_entry_filetype(entry) == AE_IFDIR || header.directory) continue;
+        index->byPath.emplace(foldedPath(name), index->members.size());
+        index->members.push_back({foldedPath(name), ordinal, &header});
+    }
+    if (static_cast<size_t>(ordinal) != headerCount) {
+        index->problem = "member " + std::to_string(ordinal + 1) + " cannot be read";
+        return;
+    }
+    index->valid = true;
+}
+
+// Indexes of the archives seen lately; the shown archive and an --archive file are the usual two.
+const ArchiveIndex& indexFor(const unsigned char* archive, size_t size) {
+    static std::vector<std::unique_ptr<ArchiveIndex>> indexes;
+    for (const auto& index : indexes)
+        if (index->address == archive && index->size == size) return *index;
+    constexpr size_t kKept = 8;
+    if (indexes.size() == kKept) indexes.erase(indexes.begin());
+    auto index = std::make_unique<ArchiveIndex>();
+    index->address = archive;
+    index->size = size;
+    buildIndex(index.get());
+    indexes.push_back(std::move(index));
+    return *indexes.back();
+}
+
+// Reads one indexed member through libarchive; null when the bytes at the address are no longer the
+// archive that was indexed, or the member does not match its CRC.
+unsigned char* readIndexedMember(const ArchiveIndex& index, const IndexedMember& member) {
+    LibArchiveReader reader(index.address, index.size);
+    archive_entry* entry = nullptr;
+    for (int i = 0; i <= member.ordinal; ++i)
+        if ((entry = reader.next()) == nullptr) return nullptr;
+    const char* name = archive_entry_pathname(entry);
+    if (name == nullptr || foldedPath(name) != member.folded) return nullptr;
+    return reader.readData(member.header->unpackedSize, member.header->crc);
 }
 
 }  // namespace
+
+bool sameMemberPath(const char* a, const char* b) {
+    for (;; ++a, ++b) {
+        if (foldedChar(*a) != foldedChar(*b)) return false;
+        if (*a == '\0') return true;
+    }
+}
 
 bool readArchiveMember(const unsigned char* archive, size_t archiveSize, const char* path, unsigned char** buffer,
                        uint32_t* size) {
     *buffer = nullptr;
     *size = 0;
-    if (archive == nullptr || archiveSize == 0) return false;
-    struct archive* a = archive_read_new();
-    archive_read_support_format_rar(a);
-    bool ok = false;
-    if (archive_read_open_memory(a, archive, archiveSize) == ARCHIVE_OK) {
-        struct archive_entry* entry = nullptr;
-        while (archive_read_next_header(a, &entry) == ARCHIVE_OK) {
-            if (archive_entry_filetype(entry) == AE_IFDIR) continue;
-            const char* name = archive_entry_pathname(entry);
-            if (name == nullptr || !samePath(name, path)) continue;
-            la_int64_t length = archive_entry_size(entry);
-            if (length < 0 || length > static_cast<la_int64_t>(archiveSize)) break;
-            unsigned char* bytes = static_cast<unsigned char*>(malloc(length > 0 ? static_cast<size_t>(length) : 1));
-            if (bytes == nullptr) break;
-            la_ssize_t got = archive_read_data(a, bytes, static_cast<size_t>(length));
-            if (got != length) {
-                free(bytes);
-                break;
-            }
-            *buffer = bytes;
-            *size = static_cast<uint32_t>(length);
-            ok = true;
-            break;
-        }
+    if (archive == nullptr || archiveSize == 0 || path == nullptr || strlen(path) > kMaxMemberPath) return false;
+    const ArchiveIndex& index = indexFor(archive, archiveSize);
+    if (!index.valid) return false;
+    auto found = index.byPath.find(foldedPath(path));
+    if (found == index.byPath.end()) return false;
+    const IndexedMember& member = index.members[found->second];
+    if (member.header->unpackedSize > UINT32_MAX) return false;
+    unsigned char* bytes = readIndexedMember(index, member);
+    if (bytes == nullptr) return false;
+    *buffer = bytes;
+    *size = static_cast<uint32_t>(member.header->unpackedSize);
+    return true;
+}
+
+bool listArchiveMembers(const unsigned char* archive, size_t archiveSize, std::vector<ArchiveMember>* members,
+                        std::string* problem) {
+    members->clear();
+    const ArchiveIndex& index = indexFor(archive, archiveSize);
+    if (!index.valid) {
+        *problem = index.problem;
+        return false;
     }
-    archive_read_free(a);
-    return ok;
+    for (const IndexedMember& member : index.members)
+        members->push_back({member.header->name, static_cast<uint32_t>(member.header->unpackedSize)});
+    return true;
+}
+
+bool checkArchive(const unsigned char* archive, size_t archiveSize, std::string* problem) {
+    const ArchiveIndex& index = indexFor(archive, archiveSize);
+    if (!index.valid) {
+        *problem = index.problem;
+        return false;
+    }
+    // One pass in archive order reads every member once.
+    LibArchiveReader reader(archive, archiveSize);
+    int ordinal = 0;
+    for (const IndexedMember& member : index.members) {
+        for (; ordinal <= member.ordinal; ++ordinal)
+            if (reader.next() == nullptr) {
+                *problem = member.header->name + ": cannot be read";
+                return false;
+            }
+        unsigned char* bytes = reader.readData(member.header->unpackedSize, member.header->crc);
+        if (bytes == nullptr) {
+            *problem = member.header->name + ": its bytes do not match their CRC";
+            return false;
+        }
+        free(bytes);
+    }
+    return true;
 }
 
 }  // namespace vantor

@@ -9,6 +9,8 @@
 namespace vantor {
 
 bool MemoryFile::OpenResource(uint16_t id) {
+    // A buffer of an earlier member is released; the position stays where it is.
+    if (data_ != nullptr && !fromResource_) free(const_cast<unsigned char*>(data_));
     ResourceBytes r = findResource(kCustomData, id);
     data_ = r.data;
     size_ = r.size;
@@ -24,13 +26,7 @@ bool MemoryFile::OpenMember(const char* path) {
     ResourceBytes archive = findResource(kCustomData, kResDataArchive);
     unsigned char* buffer = nullptr;
     uint32_t size = 0;
-    bool ok = strlen(path) <= static_cast<size_t>(kMaxMemberName) &&
-              readArchiveMember(archive.data, archive.size, path, &buffer, &size);
-    if (!ok) {
-        free(buffer);
-        buffer = nullptr;
-        size = 0;
-    }
+    bool ok = readArchiveMember(archive.data, archive.size, path, &buffer, &size);
     data_ = buffer;
     size_ = size;
     position_ = 0;

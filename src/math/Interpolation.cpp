@@ -24,8 +24,10 @@ float easeInOut(float t, float a, float b) {
         b /= s;
     }
     float v = 1.0f / (2.0f - a - b);
-    if (t < a) return (v / a) * t * t;
-    if (t < 1.0f - b) return v * (2.0f * t - a);
+    // A missing ease-in or ease-out stretch has no piece of its own: t at or beyond that end stays on the
+    // constant-speed line instead of dividing by a zero fraction.
+    if (a > 0.0f && t < a) return (v / a) * t * t;
+    if (b == 0.0f || t < 1.0f - b) return v * (2.0f * t - a);
     float u = 1.0f - t;
     return 1.0f - (v / b) * u * u;
 }

@@ -1,5 +1,7 @@
 #include "ToolCommands.h"
 
+#include "ToolInput.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -8,16 +10,24 @@ namespace {
 
 const CommandEntry commands[] = {
     {"help", "help                      this list", nullptr},
+    {"archive", "archive list [FILE]       member files of the archive, path and size\n"
+                "  archive cat [FILE] MEMBER one member's bytes on standard output\n"
+                "  archive pack DIR OUT      a folder tree packed into a data archive", runArchiveCommand},
+    {"image", "image decode FILE OUT     a JPEG or TGA decoded as the loaders do, as PPM, PAM or PGM", runImageCommand},
+    {"mesh", "mesh info FILE            counts, bounds and whether the mesh file is valid", runMeshCommand},
 };
 
 void printUsage(FILE* out) {
-    fprintf(out, "usage: vantor3d-tool COMMAND [ARGS]\n");
+    fprintf(out, "usage: vantor3d-tool [--archive FILE] COMMAND [ARGS]\n");
+    fprintf(out, "  --archive FILE reads that data archive instead of the embedded one; the FILE of image\n"
+                 "  and mesh commands then names a member of it\n");
     for (const CommandEntry& c : commands) fprintf(out, "  %s\n", c.usage);
 }
 
 }  // namespace
 
 int runTool(int argc, char** argv) {
+    if (!takeArchiveOption(&argc, argv)) return 1;
     if (argc < 2 || strcmp(argv[1], "help") == 0 || strcmp(argv[1], "--help") == 0) {
         printUsage(argc < 2 ? stderr : stdout);
         return argc < 2 ? 2 : 0;

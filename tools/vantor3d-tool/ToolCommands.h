@@ -12,4 +12,8 @@ struct CommandEntry {
 
 int runTool(int argc, char** argv);
 
+int runArchiveCommand(int argc, char** argv);
+int runImageCommand(int argc, char** argv);
+int runMeshCommand(int argc, char** argv);
+
 }  // namespace vantor::tool

@@ -1,0 +1,27 @@
+#pragma once
+// JPEG decoding with libjpeg from a memory file: RGB, 8 bits per channel, bottom row first.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace vantor {
+
+struct JpegImage {
+    int rowBytes = 0;  // width * 3; rows follow each other with no gap
+    int width = 0;
+    int height = 0;
+    // RGB, bottom row first: the first decoded scanline (the top of the picture) is the last row here,
+    // so that texture coordinate t = 0 is the bottom of the picture.
+    std::vector<unsigned char> pixels;
+};
+
+// From the "CustomData" resource `resourceId` when `fromResource` is set (the path is then only a
+// label), else from the archive member at `path`. False when the source cannot be opened or the bytes
+// do not decode; decoder messages are discarded.
+bool LoadJpeg(const char* path, bool fromResource, uint16_t resourceId, JpegImage* image);
+
+// The same decode from bytes the caller holds. Greyscale pictures are expanded to RGB; CMYK and YCCK
+// pictures are rejected, as are pictures of more than 256 MiB of pixels.
+bool decodeJpeg(const unsigned char* data, size_t size, JpegImage* image);
+
+}  // namespace vantor

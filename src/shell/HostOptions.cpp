@@ -1,0 +1,156 @@
+#include "shell/HostOptions.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace vantor {
+namespace {
+
+// Decimal digits only (no sign, no blanks), within limit.
+bool parseCount(const std::string& text, unsigned long long limit, unsigned long long& value) {
+    if (text.empty() || text.size() > 20) return false;
+    unsigned long long result = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        result = result * 10 + static_cast<unsigned long long>(c - '0');
+        if (result > limit) return false;
+    }
+    value = result;
+    return true;
+}
+
+// An X window id: decimal, or hexadecimal with 0x as X tools print it.
+bool parseWindowId(const std::string& text, unsigned long& id) {
+    if (text.empty() || text[0] == '-' || text[0] == '+' || text[0] == ' ') return false;
+    errno = 0;
+    char* end = nullptr;
+    unsigned long long value = strtoull(text.c_str(), &end, 0);
+    if (errno != 0 || *end != '\0' || value == 0 || value > 0xFFFFFFFFull) return false;
+    id = static_cast<unsigned long>(value);
+    return true;
+}
+
+bool parseWindowSize(const std::string& text, int& width, int& height) {
+    size_t x = text.find_first_of("xX");
+    unsigned long long w = 0, h = 0;
+    if (x == std::string::npos || !parseCount(text.substr(0, x), 16384, w) || !parseCount(text.substr(x + 1), 16384, h) ||
+        w == 0 || h == 0)
+        return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+}  // namespace
+
+bool HostOptions::selectsShow() const {
+    return window || windowId != 0 || root || !archivePath.empty() || hasSeed || frames > 0 || stats;
+}
+
+bool parseHostOptions(int argc, char** argv, const char* screensaverWindow, HostOptions& options,
+                      std::vector<std::string>& saverArguments, std::string& error) {
+    options = HostOptions();
+    saverArguments.clear();
+    bool windowIdGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string argument = argv[i];
+        std::string name = argument, value;
+        bool hasValue = false;
+        size_t equals = argument.find('=');
+        if (argument.rfind("--", 0) == 0 && equals != std::string::npos) {
+            name = argument.substr(0, equals);
+            value = argument.substr(equals + 1);
+            hasValue = true;
+        }
+        // The value of an option that needs one: after "=" or as the next argument.
+        auto takeValue = [&]() -> bool {
+            if (hasValue) return true;
+            if (i + 1 >= argc) {
+                error = "option " + name + " needs a value";
+                return false;
+            }
+            value = argv[++i];
+            return true;
+        };
+        auto bad = [&](const char* what) {
+            error = "option " + name + ": " + what + ", not \"" + value + "\"";
+            return false;
+        };
+        unsigned long long number = 0;
+        if (name == "--help") {
+            options.help = true;
+        } else if (name == "--window") {
+            options.window = true;
+            if (hasValue && !parseWindowSize(value, options.windowWidth, options.windowHeight))
+                return bad("expects a size such as 1280x720");
+        } else if (name == "--window-id" || name == "-window-id") {
+            if (!takeValue()) return false;
+            if (!parseWindowId(value, options.windowId)) return bad("expects an X window id such as 0x1e00003");
+            windowIdGiven = true;
+        } else if (name == "--root" || name == "-root") {
+            options.root = true;
+        } else if (name == "--archive") {
+            if (!takeValue()) return false;
+            if (value.empty()) return bad("expects a file name");
+            options.archivePath = value;
+        } else if (name == "--seed") {
+            if (!takeValue()) return false;
+            if (!parseCount(value, 0xFFFFFFFFull, number)) return bad("expects a number from 0 to 4294967295");
+            options.hasSeed = true;
+            options.seed = static_cast<uint32_t>(number);
+        } else if (name == "--frames") {
+            if (!takeValue()) return false;
+            if (!parseCount(value, 1000000000ull, number) || number == 0)
+                return bad("expects a number of frames from 1 to 1000000000");
+            options.frames = static_cast<long>(number);
+        } else if (name == "--stats") {
+            options.stats = true;
+        } else if (argument.rfind("--", 0) == 0) {
+            error = "unknown option " + name;
+            return false;
+        } else {
+            saverArguments.push_back(argument);
+        }
+    }
+    if (!windowIdGiven && screensaverWindow != nullptr && *screensaverWindow != '\0' &&
+        !parseWindowId(screensaverWindow, options.windowId)) {
+        error = std::string("XSCREENSAVER_WINDOW holds no X window id: \"") + screensaverWindow + "\"";
+        return false;
+    }
+    return true;
+}
+
+std::string joinCommandLine(const char* program, const std::vector<std::string>& arguments) {
+    std::string text = program;
+    if (text.find(' ') != std::string::npos) text = "\"" + text + "\"";
+    for (const std::string& argument : arguments) text += " " + argument;
+    return text;
+}
+
+void printUsage(FILE* out, const char* program) {
+    fprintf(out,
+            "Usage: %s [switch] [options]\n"
+            "Vantor 3D, a 3D space screensaver.\n"
+            "\n"
+            "Screensaver switches (also written with - instead of /):\n"
+            "  (none), /c, /c:N    the settings dialog (N: the parent window's X id)\n"
+            "  /p N                the preview picture in X window N\n"
+            "  /t                  test: the show, as /s\n"
+            "  /s                  the show, full screen (any other switch as well)\n"
+            "\n"
+            "Host options (any of them selects the show):\n"
+            "  --window[=WxH]      a window instead of full screen\n"
+            "  --window-id ID      draw into X window ID (also -window-id ID, or $XSCREENSAVER_WINDOW)\n"
+            "  --root, -root       draw into the root window\n"
+            "  --archive FILE      play the data archive FILE instead of the embedded one\n"
+            "  --seed N            start the random choices from N\n"
+            "  --frames N          stop after N frames\n"
+            "  --stats             print figures on exit\n"
+            "  --help              this text\n"
+            "\n"
+            "Settings are kept in $XDG_CONFIG_HOME/vantor3d/settings.conf (default ~/.config).\n",
+            program);
+}
+
+}  // namespace vantor

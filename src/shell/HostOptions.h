@@ -1,0 +1,40 @@
+#pragma once
+// The options of our own host systems, beside the saver switches: a window instead of full screen,
+// drawing into a given X window (as a hack under xscreensaver) or the root window, another data archive,
+// a fixed seed, a frame limit and figures on exit. Any of them selects the show.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace vantor {
+
+struct HostOptions {
+    bool window = false;     // --window[=WxH]
+    int windowWidth = 0;     // 0: the program's own size
+    int windowHeight = 0;
+    unsigned long windowId = 0;  // --window-id ID, -window-id ID or $XSCREENSAVER_WINDOW; 0 for none
+    bool root = false;       // --root, -root
+    std::string archivePath; // --archive FILE; empty: the embedded archive
+    bool hasSeed = false;    // --seed N
+    uint32_t seed = 0;
+    long frames = 0;         // --frames N; 0: no limit
+    bool stats = false;      // --stats
+    bool help = false;       // --help
+
+    bool selectsShow() const;
+};
+
+// Takes the host options out of argv[1..] and leaves the other arguments, in order, for the saver switches.
+// screensaverWindow is the value of $XSCREENSAVER_WINDOW (or null); an option on the command line wins.
+// On a bad option false, with a one-line reason in error.
+bool parseHostOptions(int argc, char** argv, const char* screensaverWindow, HostOptions& options,
+                      std::vector<std::string>& saverArguments, std::string& error);
+
+// The command line as one text, program token first: quoted when the program path holds a blank.
+std::string joinCommandLine(const char* program, const std::vector<std::string>& arguments);
+
+// The saver switches and the host options, for --help.
+void printUsage(FILE* out, const char* program);
+
+}  // namespace vantor
