@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -101,12 +103,15 @@ double rms(const std::vector<int16_t>& samples, size_t from, size_t to) {
 TEST_F(MusicPlayerTest, PlaysTheTrackAndKeepsLoopingPastItsEnd) {
     std::vector<int16_t> samples = playFor(7.0);
     ASSERT_EQ(samples.size(), 7 * kBytesPerSecond / sizeof(int16_t));
-    EXPECT_TRUE(musicPlayer.outputOpen() == false);
+    EXPECT_FALSE(musicPlayer.outputOpen());
     const size_t second = kBytesPerSecond / sizeof(int16_t);
-    // The loop is two seconds long: the third time through still sounds.
+    // The loop is two seconds long: the third time through sounds, and sounds exactly like the first,
+    // so the repeats leave no gap and no shift.
     EXPECT_GT(rms(samples, 0, 2 * second), 0.01);
-    EXPECT_GT(rms(samples, 4 * second, 6 * second), 0.01);
-    EXPECT_NEAR(rms(samples, 4 * second, 6 * second) / rms(samples, 0, 2 * second), 1.0, 0.2);
+    int difference = 0;
+    for (size_t i = second / 2; i < 3 * second / 2; ++i)
+        difference = std::max(difference, std::abs(samples[i] - samples[i + 4 * second]));
+    EXPECT_LE(difference, 2);
 }
 
 TEST_F(MusicPlayerTest, OpensNoAudioWhenMusicIsOff) {

@@ -54,7 +54,9 @@ void renderPad(const NoteEvent& e, const Score& score, Buses& buses) {
         if (i % kControlFrames == 0) {
             double t = static_cast<double>(i) / kSampleRate;
             double global = e.start + t;
-            double sweep = 0.5 - 0.5 * std::cos(2.0 * kPi * score.sweepCycles * global / score.loopSeconds);
+            double phase = global / score.loopSeconds;
+            double sweep = 0.5 - 0.4 * std::cos(2.0 * kPi * score.sweepCycles * phase) -
+                           0.1 * std::cos(2.0 * kPi * (5 * score.sweepCycles) * phase);
             double opening = smoothRamp(t / kAttack);
             double cutoff = 300.0 * pitchTilt * std::pow(2.0, 2.3 * sweep + 0.7 * opening);
             filterLeft.setLowPass(cutoff, 0.9);

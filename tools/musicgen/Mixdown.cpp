@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "Buses.h"
 #include "Instruments.h"
@@ -21,18 +22,24 @@ int settlingRounds(size_t loopFrames) {
 }
 
 // Runs `effect` round the loop on `input` and adds its settled output, times `gain`, to each target.
+// With `swapSides` the effect hears left as right and its output goes back swapped.
 template <typename Effect>
-void runRoundLoop(Effect& effect, const LoopBuffer& input, float gain, LoopBuffer& first, LoopBuffer* second) {
+void runRoundLoop(Effect& effect, const LoopBuffer& input, float gain, bool swapSides, LoopBuffer& first,
+                  LoopBuffer* second) {
     const size_t frames = input.frames();
     const int rounds = settlingRounds(frames);
+    const float* inLeft = swapSides ? input.right() : input.left();
+    const float* inRight = swapSides ? input.left() : input.right();
+    float* firstLeft = swapSides ? first.right() : first.left();
+    float* firstRight = swapSides ? first.left() : first.right();
     for (int round = 0; round < rounds; ++round) {
         bool last = round == rounds - 1;
         for (size_t i = 0; i < frames; ++i) {
             float left, right;
-            effect.process(input.left()[i], input.right()[i], left, right);
+            effect.process(inLeft[i], inRight[i], left, right);
             if (!last) continue;
-            first.left()[i] += gain * left;
-            first.right()[i] += gain * right;
+            firstLeft[i] += gain * left;
+            firstRight[i] += gain * right;
             if (second != nullptr) {
                 second->left()[i] += gain * left;
                 second->right()[i] += gain * right;
@@ -50,9 +57,21 @@ std::vector<float> mixdown(const Score& score) {
 
     // Dotted-eighth echo at 60 beats per minute; its repeats also go into the hall.
     PingPongEcho echo(0.75, 0.42f);
-    runRoundLoop(echo, buses.echo, 1.0f, buses.dry, &buses.reverb);
-    StereoHall hall(5.5);
-    runRoundLoop(hall, buses.reverb, 0.4f, buses.dry, nullptr);
+    runRoundLoop(echo, buses.echo, 1.0f, false, buses.dry, &buses.reverb);
+
+    // The hall twice, the second fed with the sides swapped and its output swapped back: whatever the
+    // network favours on one side it then favours equally on the other, so the image stays centred.
+    // The two run side by side, each into a buffer of its own, and are summed in a fixed order.
+    constexpr float kHallLevel = 0.2f;
+    LoopBuffer mirroredWet(frames);
+    std::thread mirrored([&] {
+        Reverb hall(5.5);
+        runRoundLoop(hall, buses.reverb, kHallLevel, true, mirroredWet, nullptr);
+    });
+    Reverb hall(5.5);
+    runRoundLoop(hall, buses.reverb, kHallLevel, false, buses.dry, nullptr);
+    mirrored.join();
+    buses.dry.addFrom(mirroredWet, 1.0f);
 
     float peak = 0.0f;
     for (size_t i = 0; i < frames; ++i)

@@ -29,23 +29,6 @@ private:
     std::array<float, kLines> damped_{};
 };
 
-// Two of the same hall, the second fed with the sides swapped and its output swapped back: whatever the
-// network favours on one side it favours equally on the other, so the image stays centred.
-class StereoHall {
-public:
-    explicit StereoHall(double decaySeconds) : direct_(decaySeconds), mirrored_(decaySeconds) {}
-    void process(float inLeft, float inRight, float& outLeft, float& outRight) {
-        float l1, r1, l2, r2;
-        direct_.process(inLeft, inRight, l1, r1);
-        mirrored_.process(inRight, inLeft, l2, r2);
-        outLeft = 0.5f * (l1 + r2);
-        outRight = 0.5f * (r1 + l2);
-    }
-
-private:
-    Reverb direct_, mirrored_;
-};
-
 // A ping-pong echo: each repeat crosses to the other side and comes back a little darker.
 class PingPongEcho {
 public:

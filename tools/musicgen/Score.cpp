@@ -80,7 +80,8 @@ double arpeggioDensity(double t, double loopSeconds) {
 Score composeScore(double loopSeconds) {
     Score score;
     score.loopSeconds = loopSeconds;
-    score.sweepCycles = std::max(1, static_cast<int>(std::lround(loopSeconds / kCycleSeconds)));
+    // The sweep's period (96 s) runs against the progression's (64 s), so no two passes sound alike.
+    score.sweepCycles = std::max(1, static_cast<int>(std::lround(loopSeconds / (1.5 * kCycleSeconds))));
     ScoreWriter writer(score, loopSeconds);
     Random& random = writer.random();
 
@@ -97,6 +98,12 @@ Score composeScore(double loopSeconds) {
                 float pan = side * (-0.5f + 0.25f * static_cast<float>(v)) + 0.1f * random.bipolar();
                 float velocity = 0.85f + 0.15f * static_cast<float>(random.uniform());
                 writer.add(Instrument::Pad, chordStart - 1.2, kChordSeconds, chord.voicing[v], velocity, pan);
+            }
+            // The middle pass adds a faint octave above the two top tones.
+            if (cycle == 1) {
+                for (int v = 3; v < 5; ++v)
+                    writer.add(Instrument::Pad, chordStart - 1.2, kChordSeconds, chord.voicing[v] + 12, 0.35f,
+                               side * 0.6f);
             }
             writer.add(Instrument::Bass, chordStart - 0.4, kChordSeconds - 0.8, chord.bass, 1.0f, 0.0f);
 
