@@ -93,7 +93,7 @@ void renderPad(const NoteEvent& e, const Score& score, Buses& buses) {
 // A round sine bass with a little of its octave, centred.
 void renderBass(const NoteEvent& e, const Score& score, Buses& buses) {
     const Swell swell(e, 2.0, 3.0);
-    SineOscillator fundamental, octave;
+    Phase<double> fundamental, octave;
     const double hz = midiToHz(e.note);
     fundamental.start(hz, 0.0);
     octave.start(2.0 * hz, 0.0);
@@ -101,7 +101,7 @@ void renderBass(const NoteEvent& e, const Score& score, Buses& buses) {
     for (size_t i = 0; i < swell.frames; ++i) {
         double t = static_cast<double>(i) / kSampleRate;
         float v = 0.15f * e.velocity * swell.at(t) *
-                  (fundamental.next() + 0.18f * octave.next());
+                  (sineAt(fundamental.advance()) + 0.18f * sineAt(octave.advance()));
         out.add(0.7071f * v, 0.7071f * v);
     }
 }
@@ -111,8 +111,9 @@ void renderBell(const NoteEvent& e, const Score& score, Buses& buses) {
     constexpr double kAttack = 0.006, kFade = 0.6;
     const size_t frames = frameCount(e.length);
     const double hz = midiToHz(e.note);
-    const double carrierStep = hz / kSampleRate, modulatorStep = 2.0 * hz / kSampleRate;
-    double carrier = 0.0, modulator = 0.0;
+    Phase<double> carrier, modulator;
+    carrier.start(hz, 0.0);
+    modulator.start(2.0 * hz, 0.0);
     const PanGains pan = panGains(e.pan);
     const float gain = 0.18f * e.velocity * static_cast<float>(std::pow(440.0 / hz, 0.3));
     const double decay = std::exp(-1.0 / (1.0 * kSampleRate));
@@ -122,14 +123,10 @@ void renderBell(const NoteEvent& e, const Score& score, Buses& buses) {
     for (size_t i = 0; i < frames; ++i) {
         double t = static_cast<double>(i) / kSampleRate;
         double index = 1.3 * brightness + 0.15;
-        double v = std::sin(2.0 * kPi * carrier + index * std::sin(2.0 * kPi * modulator));
+        double v = std::sin(2.0 * kPi * carrier.advance() + index * sineAt(modulator.advance()));
         float shape = smoothRamp(t / kAttack) * (1.0f - smoothRamp((t - (e.length - kFade)) / kFade));
         float s = gain * shape * static_cast<float>(level * v);
         out.add(pan.left * s, pan.right * s);
-        carrier += carrierStep;
-        modulator += modulatorStep;
-        if (carrier >= 1.0) carrier -= 1.0;
-        if (modulator >= 1.0) modulator -= 1.0;
         level *= decay;
         brightness *= brightnessDecay;
     }
@@ -143,7 +140,8 @@ void renderLead(const NoteEvent& e, const Score& score, Buses& buses) {
     StateVariableFilter breathFilter;
     breathFilter.setLowPass(1.5 * hz, 0.7);
     const PanGains pan = panGains(e.pan);
-    double phase = 0.0, step = hz / kSampleRate;
+    Phase<double> phase;
+    phase.start(hz, 0.0);
     const double vibratoPhase = random.uniform();
     Buses::Writer out = noteWriter(buses, e, {0.55f, 0.3f, 0.6f});
     float envelope = 0.0f;
@@ -152,10 +150,11 @@ void renderLead(const NoteEvent& e, const Score& score, Buses& buses) {
         if (i % kControlFrames == 0) {
             double depth = 11.0 * smoothRamp((t - 0.6) / 1.4);
             double vibrato = depth * std::sin(2.0 * kPi * (vibratoPhase + 4.6 * t));
-            step = hz * centsToRatio(vibrato) / kSampleRate;
+            phase.setFrequency(hz * centsToRatio(vibrato));
             envelope = 0.2f * e.velocity * swell.at(t);
         }
-        double s1 = std::sin(2.0 * kPi * phase), c1 = std::cos(2.0 * kPi * phase);
+        const double angle = 2.0 * kPi * phase.advance();
+        double s1 = std::sin(angle), c1 = std::cos(angle);
         double s2 = 2.0 * s1 * c1;
         double c2 = 2.0 * c1 * c1 - 1.0;
         double s3 = s2 * c1 + c2 * s1;
@@ -164,8 +163,6 @@ void renderLead(const NoteEvent& e, const Score& score, Buses& buses) {
         float breath = breathFilter.bandPass(random.bipolar());
         float v = envelope * (tone + 0.25f * breath);
         out.add(pan.left * v, pan.right * v);
-        phase += step;
-        if (phase >= 1.0) phase -= 1.0;
     }
 }
 
