@@ -90,8 +90,8 @@ void renderPad(const NoteEvent& e, const Score& score, Buses& buses) {
     }
 }
 
-// A round sine bass with a little of its octave, centred.
-void renderBass(const NoteEvent& e, const Score& score, Buses& buses) {
+// The chord's root, low and round: a sine with a little of its octave, centred.
+void renderRoot(const NoteEvent& e, const Score& score, Buses& buses) {
     const Swell swell(e, 2.0, 3.0);
     Phase<double> fundamental, octave;
     const double hz = midiToHz(e.note);
@@ -191,7 +191,7 @@ void renderAir(const NoteEvent& e, const Score& score, Buses& buses) {
 void renderNote(const NoteEvent& note, const Score& score, Buses& buses) {
     switch (note.instrument) {
         case Instrument::Pad: renderPad(note, score, buses); break;
-        case Instrument::Bass: renderBass(note, score, buses); break;
+        case Instrument::Root: renderRoot(note, score, buses); break;
         case Instrument::Bell: renderBell(note, score, buses); break;
         case Instrument::Lead: renderLead(note, score, buses); break;
         case Instrument::Air: renderAir(note, score, buses); break;
