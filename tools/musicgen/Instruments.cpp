@@ -71,7 +71,7 @@ void renderPad(const NoteEvent& e, const Score& score, Buses& buses) {
             double sweep = 0.5 - 0.4 * std::cos(2.0 * kPi * score.sweepCycles * phase) -
                            0.1 * std::cos(2.0 * kPi * (5 * score.sweepCycles) * phase);
             double opening = smoothRamp(t / swell.attack);
-            double cutoff = 300.0 * pitchTilt * std::pow(2.0, 2.3 * sweep + 0.7 * opening);
+            double cutoff = 360.0 * pitchTilt * std::pow(2.0, 2.3 * sweep + 0.7 * opening);
             filterLeft.setLowPass(cutoff, 0.9);
             filterRight.setLowPass(cutoff, 0.9);
             for (int s = 0; s < kSaws; ++s) {
