@@ -41,7 +41,7 @@ void drawProgressScreen(int) {
     drawCentred(overlayResources.loadPicture, 128.0f, 148.0f);
 
     // Each corner piece covers exactly 256 x 128 window pixels in its corner.
-    const float unitsPerPixel = 600.0f / static_cast<float>(settings.Height);
+    const float unitsPerPixel = settings.Height > 0 ? 600.0f / static_cast<float>(settings.Height) : 1.0f;
     const float width = 256.0f * unitsPerPixel;
     const float height = 128.0f * unitsPerPixel;
     const bool right[kCornerCount] = {true, false, false, true};
@@ -59,6 +59,13 @@ void drawProgressScreen(int) {
     }
     glEnable(GL_BLEND);
     leaveScreenSpace();
+}
+
+void LoadingProgressScreen::objectLoaded() {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawProgressScreen(++count_);
+    glFinish();
+    context_.swapBuffers();
 }
 
 void drawTimedLoadingScreen(double frameSeconds) {
