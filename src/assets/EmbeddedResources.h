@@ -9,6 +9,7 @@
 namespace vantor {
 
 constexpr const char* kCustomData = "CustomData";
+constexpr const char* kBitmap = "Bitmap";  // pictures shown as they are (the preview picture)
 
 enum ResourceId : uint16_t {
     kResPreviewPicture = 118,
