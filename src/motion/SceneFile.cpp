@@ -94,7 +94,9 @@ void SceneDirector::loadScene() {
     activeWorld = playableWorld_;
     worldChange = false;
     snprintf(sceneDirectory, sizeof sceneDirectory, "%s", playableDirectory_);
-    snprintf(currentScenePath, sizeof currentScenePath, "%s%s", playableDirectory_, playableName_);
+    if (snprintf(currentScenePath, sizeof currentScenePath, "%s%s", playableDirectory_, playableName_) >=
+        static_cast<int>(sizeof currentScenePath))
+        reportDataFault(currentScenePath, 0, "scene path longer than %zu characters, cut", sizeof currentScenePath - 1);
     MemoryFile again;
     DataTextReader fallback(again, currentScenePath);
     if (fallback.openMember() && readScene(fallback)) return;
