@@ -177,7 +177,9 @@ TEST_F(ObjectDrawStateTest, AttachmentsRideOnTheirParentAndHideWithIt) {
                 EXPECT_TRUE(testing::isBlack(seen));
                 EXPECT_EQ(boundTexture(), before);  // binds nothing either
             }
-            if (auto* flare = dynamic_cast<Flare*>(attachment)) EXPECT_EQ(flare->sourceVisible, shown);
+            if (auto* flare = dynamic_cast<Flare*>(attachment)) {
+                EXPECT_EQ(flare->sourceVisible, shown);
+            }
         }
     }
 }
