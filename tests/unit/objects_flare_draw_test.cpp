@@ -64,6 +64,25 @@ TEST_F(FlareDrawTest, HiddenFlaresFadeOutAndVisibleOnesFadeInAtTheirRates) {
     EXPECT_TRUE(testing::isBright(atPoint({40, 0, -200})));
 }
 
+TEST_F(FlareDrawTest, FocusBrightensTheSpriteAsTheCameraLooksTowardsTheSource) {
+    open(Screen{800, 600});
+    load("flare_focus.txt", postPass_);  // "focus 0.8)"
+    drawFrame();
+    struct Case {
+        const char* source;
+        int x, y;
+        int brightness;
+    };
+    const Case cases[] = {
+        {"straight ahead", 400, 300, 255},
+        {"cos 0.9 off the view", 690, 300, 128},
+        {"cos 0.85 off the view", 772, 300, 64},
+        // Placed in the world with no offset: its direction from the camera counts.
+        {"placed, cos 0.9 off the view", 400, 590, 128},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(at(c.x, c.y).r, c.brightness, 8) << c.source;
+}
+
 TEST_F(FlareDrawTest, SpriteAndGhostsAreDrawnInWindowPixelsScaledToTheWidth) {
     // Sizes are written for an 800-pixel-wide screen: "size 50" is 64 pixels at 1024.
     open(Screen{1024, 768});
