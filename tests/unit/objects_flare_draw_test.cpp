@@ -114,6 +114,15 @@ TEST_F(FlareDrawTest, SpriteAndGhostsAreDrawnInWindowPixelsScaledToTheWidth) {
         EXPECT_NEAR(seen.b, p.b, 6);
     }
     EXPECT_EQ(boundTexture(), flare(0).lensTextures[2]);
+
+    // Ghosts whose lens image did not load are left out, not drawn as plain squares.
+    open(Screen{1024, 768});
+    load("flare_lens_missing.txt", postPass_);
+    drawFrame();
+    EXPECT_TRUE(testing::isBright(at(256, 384 + 60)));
+    for (const Probe& p : probes) {
+        if (p.x > 400) EXPECT_TRUE(testing::isBlack(at(p.x, p.y))) << p.what;
+    }
 }
 
 }  // namespace
