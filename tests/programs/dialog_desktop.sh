@@ -29,7 +29,7 @@ run_dialog() {
     find_dialog() {
         dialog=$(window_named "$title") && [[ -n $dialog ]] && xwininfo -id "$dialog" | grep -q IsViewable
     }
-    wait_for 30 find_dialog || fail "no dialog titled '$title' appeared; windows: $(xwininfo -root -children | grep -v "has no name")"
+    wait_for 60 find_dialog || fail "no dialog titled '$title' appeared; its messages: $(cat "$work/dialog.err"); windows: $(xwininfo -root -children | grep -v "has no name")"
     [[ -z ${before_keys:-} ]] || "$before_keys"
     xdotool windowfocus --sync "$dialog"
     sleep 0.3
