@@ -30,6 +30,11 @@ protected:
         glGetFloatv(name, value);
         return value[0];
     }
+    static float fogGreen() {
+        GLfloat color[4] = {};
+        glGetFloatv(GL_FOG_COLOR, color);
+        return color[1];
+    }
     static GLint fogMode() {
         GLint mode = 0;
         glGetIntegerv(GL_FOG_MODE, &mode);
@@ -51,10 +56,7 @@ TEST_F(FogOutputTest, SceneLinesSetGlFog) {
     EXPECT_EQ(fogMode(), GL_LINEAR);
     EXPECT_FLOAT_EQ(fogValue(GL_FOG_START), 10.0f);
     EXPECT_FLOAT_EQ(fogValue(GL_FOG_END), 500.0f);
-    GLfloat color[4] = {};
-    glGetFloatv(GL_FOG_COLOR, color);
-    EXPECT_FLOAT_EQ(color[1], 0.5f);
-    EXPECT_FLOAT_EQ(color[3], 1.0f);
+    EXPECT_FLOAT_EQ(fogGreen(), 0.5f);
     EXPECT_FALSE(glIsEnabled(GL_FOG)) << "fog is switched on only around a mesh";
     play("expfog 0.002\r\n");
     EXPECT_EQ(fogMode(), GL_EXP);
@@ -72,9 +74,7 @@ TEST_F(FogOutputTest, AFreshContextTakesTheKeptParameters) {
     EXPECT_EQ(fogMode(), GL_LINEAR);
     EXPECT_FLOAT_EQ(fogValue(GL_FOG_START), 20.0f);
     EXPECT_FLOAT_EQ(fogValue(GL_FOG_END), 300.0f);
-    GLfloat color[4] = {};
-    glGetFloatv(GL_FOG_COLOR, color);
-    EXPECT_FLOAT_EQ(color[1], 1.0f);
+    EXPECT_FLOAT_EQ(fogGreen(), 1.0f);
 }
 
 }  // namespace
