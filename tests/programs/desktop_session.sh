@@ -28,7 +28,9 @@ fail() {
 
 start_xvfb() {
     local displayfd=$work/display
-    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$displayfd" 2>"$work/xvfb.log" &
+    # -noreset: between two programs of a test no client is connected, and a server that resets then
+    # refuses the next one for a moment.
+    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$displayfd" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     started_pids+=($xvfb_pid)
     local i
