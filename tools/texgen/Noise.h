@@ -2,6 +2,7 @@
 // Seeded 3D noise: gradient noise, fractal sums of it, ridged sums and cellular (Worley) distances.
 // Planet maps sample it on the unit sphere, so they wrap in longitude and do not pinch at the poles;
 // tileable pictures use a lattice period, so their edges meet.
+#include <array>
 #include <cstdint>
 
 #include "Vec.h"
@@ -10,7 +11,7 @@ namespace texgen {
 
 class Noise {
 public:
-    explicit Noise(uint32_t seed, int period = 0) : seed_(seed), period_(period) {}
+    explicit Noise(uint32_t seed, int period = 0);
 
     // Gradient noise, roughly in [-1, 1].
     double gradient(const V3& p) const;
@@ -30,9 +31,10 @@ public:
     uint32_t seed() const { return seed_; }
 
 private:
-    int wrap(int i) const;
+    double gradientWithPeriod(const V3& p, int period) const;
     uint32_t seed_;
     int period_;
+    std::array<uint8_t, 256> permutation_;  // the lattice hash, shuffled by the seed
 };
 
 }  // namespace texgen

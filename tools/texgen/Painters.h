@@ -68,7 +68,6 @@ Image paintRock(int w, int h, uint32_t seed, const V3& tint);
 Image paintChrome(int w, int h, uint32_t seed, const V3& sky, const V3& ground);
 Image paintDetailPanels(int w, int h, uint32_t seed);
 Image paintDetailGrime(int w, int h, uint32_t seed);
-Image paintDetailBrushed(int w, int h, uint32_t seed);
 Image paintDetailRock(int w, int h, uint32_t seed);
 
 // DigitSheet.cpp: the clock's digits.

@@ -97,21 +97,6 @@ Image paintDetailGrime(int w, int h, uint32_t seed) {
     return image;
 }
 
-Image paintDetailBrushed(int w, int h, uint32_t seed) {
-    Image image(w, h);
-    Noise n(seed, 4);
-    Rng rng(seed);
-    std::vector<double> lines(static_cast<size_t>(h));
-    for (double& l : lines) l = rng.range(-1, 1);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            V3 p = tileCoordinates(x, y, w, h, 0.5);
-            double v = 0.85 + 0.06 * lines[static_cast<size_t>(y)] + 0.06 * n.fbm(V3(p.x, p.y * 8, 0.5), 4);
-            image.set(x, y, V3(1, 1, 1) * clamp01(v));
-        }
-    return image;
-}
-
 Image paintDetailRock(int w, int h, uint32_t seed) {
     Image image(w, h);
     Noise n(seed, 4);
