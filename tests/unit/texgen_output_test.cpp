@@ -117,6 +117,28 @@ TEST(GeneratedTextures, PlanetMapsWrapInLongitudeAndDoNotPinchAtThePoles) {
     }
 }
 
+// Mean absolute difference between two rows.
+double rowDifference(const Decoded& d, int a, int b) {
+    double sum = 0;
+    for (int x = 0; x < d.width; ++x)
+        for (int c = 0; c < 3; ++c) sum += std::abs(d.at(x, a, c) - d.at(x, b, c));
+    return sum / (d.width * 3.0);
+}
+
+TEST(GeneratedTextures, TileableTexturesMeetThemselvesAcrossBothEdges) {
+    const char* tiles[] = {"textures\\cube_green.jpg", "textures\\cube_deep.jpg", "textures\\detail_grime.jpg",
+                           "textures\\detail_rock.jpg"};
+    for (const char* member : tiles) {
+        SCOPED_TRACE(member);
+        Decoded d = texture(member);
+        ASSERT_TRUE(d.ok);
+        double insideX = columnDifference(d, d.width / 2, d.width / 2 + 1);
+        double insideY = rowDifference(d, d.height / 2, d.height / 2 + 1);
+        EXPECT_LE(columnDifference(d, d.width - 1, 0), insideX * 1.5 + 2.0);
+        EXPECT_LE(rowDifference(d, d.height - 1, 0), insideY * 1.5 + 2.0);
+    }
+}
+
 TEST(GeneratedTextures, AdditiveSpritesAreBlackAtTheirEdges) {
     const char* sprites[] = {"textures\\particle.jpg", "textures\\lens0.jpg",     "textures\\lens1.jpg",
                              "textures\\lens2.jpg",    "textures\\flame.jpg",     "textures\\glow_white.jpg",

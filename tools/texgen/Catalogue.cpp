@@ -82,8 +82,19 @@ std::vector<Picture> archivePictures() {
                      [](int w, int h, uint32_t s) { return paintSky(w, h, s, rgb(60, 50, 110), rgb(30, 70, 120), 0.35); }));
     p.push_back(jpeg("textures/void.jpg", 1024, 512,
                      [](int w, int h, uint32_t s) { return paintSky(w, h, s, rgb(20, 20, 40), rgb(20, 30, 50), 0.1); }));
-    p.push_back(jpeg("textures/stars_dense.jpg", 512, 512,
-                     [](int w, int h, uint32_t s) { return paintStarTile(w, h, s, 1.6); }));
+    // Cube backdrops (meshes\\env.dat shows one tile per face, so these tile both ways).
+    struct CubeColours { const char* name; V3 nebula, accent; double clouds, stars; };
+    const CubeColours cubes[] = {{"green", rgb(40, 170, 90), rgb(150, 200, 60), 0.8, 1.2},
+                                 {"blue", rgb(40, 90, 220), rgb(120, 60, 200), 0.8, 1.2},
+                                 {"red", rgb(210, 50, 40), rgb(220, 130, 40), 0.8, 1.2},
+                                 {"deep", rgb(60, 50, 110), rgb(30, 70, 120), 0.3, 1.6}};
+    for (const CubeColours& c : cubes) {
+        V3 nebula = c.nebula, accent = c.accent;
+        double clouds = c.clouds, stars = c.stars;
+        p.push_back(jpeg(std::string("textures/cube_") + c.name + ".jpg", 512, 512, [=](int w, int h, uint32_t s) {
+            return paintSkyTile(w, h, s, nebula, accent, clouds, stars);
+        }));
+    }
 
     // Nebula sheets and galaxy discs for billboards.
     struct NebulaColours { const char* name; V3 inner, outer; int w, h; };
@@ -135,12 +146,13 @@ std::vector<Picture> archivePictures() {
         {"bomber", 512, 512, {rgb(110, 116, 104), rgb(190, 150, 50), rgb(255, 190, 110), 2, 10}},
         {"shuttle", 512, 512, {rgb(196, 196, 190), rgb(40, 90, 160), rgb(255, 230, 180), 4, 8}},
         {"corvette", 512, 512, {rgb(128, 136, 150), rgb(60, 110, 170), rgb(200, 230, 255), 4, 12}},
-        {"cargo", 1024, 512, {rgb(150, 130, 100), rgb(200, 120, 40), rgb(255, 214, 150), 2, 16}},
+        {"cargo", 1024, 1024, {rgb(150, 130, 100), rgb(200, 120, 40), rgb(255, 214, 150), 2, 16}},
         {"fregat", 1024, 1024, {rgb(128, 134, 140), rgb(70, 90, 130), rgb(255, 214, 150), 8, 18}},
-        {"st1", 1024, 1024, {rgb(140, 142, 146), rgb(180, 150, 60), rgb(255, 220, 160), 12, 22}},
-        {"st2", 1024, 1024, {rgb(160, 160, 166), rgb(60, 120, 180), rgb(200, 235, 255), 12, 20}},
-        {"st3", 512, 512, {rgb(110, 116, 112), rgb(150, 60, 40), rgb(170, 255, 220), 6, 14}},
-        {"relay", 512, 512, {rgb(176, 172, 160), rgb(200, 170, 60), rgb(255, 220, 170), 2, 10}},
+        {"st1", 1024, 1024, {rgb(140, 142, 146), rgb(180, 150, 60), rgb(255, 220, 160), 12, 22, true}},
+        {"st2", 1024, 1024, {rgb(160, 160, 166), rgb(60, 120, 180), rgb(200, 235, 255), 12, 20, true}},
+        {"st3", 512, 512, {rgb(110, 116, 112), rgb(150, 60, 40), rgb(170, 255, 220), 6, 14, true}},
+        {"relay", 512, 512, {rgb(176, 172, 160), rgb(200, 170, 60), rgb(255, 220, 170), 2, 10, true}},
+        {"gate", 512, 512, {rgb(100, 104, 120), rgb(90, 160, 220), rgb(150, 220, 255), 2, 12}},
     };
     for (const HullEntry& e : hulls) {
         p.push_back(hull(e.mesh, e.w, e.h, e.style));

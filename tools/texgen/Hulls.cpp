@@ -139,12 +139,23 @@ V3 plateColour(const Plate& p, const HullStyle& style, int x, int y, double base
     return c;
 }
 
+// Nozzle discs are centred in the glow cell: white hot in the middle, orange towards the rim. The
+// rim stays lit, as guide lights and a gate's inner rim take their colour from anywhere in the cell.
 V3 glowColour(const Rect& r, int x, int y) {
-    double v = (y - r.y0 + 0.5) / (r.y1 - r.y0);
-    double heat = std::pow(std::sin(v * kPi), 1.5);
-    static const RampStop ramp5[] = {{0.0, rgb(120, 30, 10)}, {0.5, rgb(255, 120, 40)}, {0.85, rgb(255, 220, 150)},
-                                     {1.0, rgb(255, 255, 240)}};
+    double u = (x - r.x0 + 0.5) / (r.x1 - r.x0) * 2 - 1, v = (y - r.y0 + 0.5) / (r.y1 - r.y0) * 2 - 1;
+    double heat = 1.0 - clamp01(std::sqrt(u * u + v * v));
+    static const RampStop ramp5[] = {{0.0, rgb(200, 70, 20)}, {0.4, rgb(255, 130, 40)}, {0.75, rgb(255, 220, 150)},
+                                     {1.0, rgb(255, 255, 245)}};
     return ramp(ramp5, heat);
+}
+
+// Solar cells in a grid, dark blue with bright frames.
+V3 solarColour(const Rect& r, int x, int y) {
+    int cw = std::max(4, (r.x1 - r.x0) / 16), ch = std::max(4, (r.y1 - r.y0) / 8);
+    int lx = (x - r.x0) % cw, ly = (y - r.y0) % ch;
+    if (lx == 0 || ly == 0) return rgb(170, 170, 176);
+    double sheen = ((x - r.x0) / cw + (y - r.y0) / ch) % 2 == 0 ? 1.0 : 0.85;
+    return rgb(24, 40, 92) * sheen;
 }
 
 }  // namespace
@@ -154,12 +165,12 @@ Image paintHull(int w, int h, uint32_t seed, const HullStyle& style) {
     HullLayout layout = makeLayout(w, h, seed, style);
     LayoutMaps maps = rasterise(layout, w, h);
     Atlas atlas(w, h);
-    Noise grime(seed ^ 0x6A1Eu, 4);
+    Noise grime(seed ^ 0x6A1Eu, Noise::kTilePeriod);
     int band = atlas.hull.y1 - atlas.hull.y0;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             Region region = atlas.at(x, y);
-            double dirt = 0.5 + 0.5 * grime.fbm(V3(x * 4.0 / w, y * 4.0 / h, 0.5), 6);
+            double dirt = 0.5 + 0.5 * grime.fbm(tileCoordinates(x, y, w, h, 0.5), 6);
             V3 c;
             switch (region) {
             case Region::Hull: {
@@ -171,7 +182,8 @@ Image paintHull(int w, int h, uint32_t seed, const HullStyle& style) {
                 break;
             }
             case Region::Plating:
-                c = plateColour(layout.plates[static_cast<size_t>(maps.plateAt(x, y))], style, x, y, 1.05);
+                c = style.solarPlating ? solarColour(atlas.plating, x, y)
+                                       : plateColour(layout.plates[static_cast<size_t>(maps.plateAt(x, y))], style, x, y, 1.05);
                 break;
             case Region::Detail:
                 c = plateColour(layout.plates[static_cast<size_t>(maps.plateAt(x, y))], style, x, y, 0.75);
@@ -213,8 +225,9 @@ Image paintHullLights(int w, int h, uint32_t seed, const HullStyle& style) {
                 image.set(x, y, glowColour(atlas.glow, x, y));
                 continue;
             }
-            if (region == Region::Glass) {  // the cockpit's instruments, faintly
-                image.set(x, y, style.windowLight * 0.18);
+            if (region == Region::Glass) {  // cockpits, bridges and blisters: lit from inside
+                double u = (x - atlas.glass.x0 + 0.5) / (atlas.glass.x1 - atlas.glass.x0);
+                image.set(x, y, style.windowLight * (0.22 + 0.2 * std::sin(u * kPi)));
                 continue;
             }
             int wi = maps.windowAt(x, y);

@@ -30,11 +30,20 @@ public:
 
     uint32_t seed() const { return seed_; }
 
+    // The lattice period that tileCoordinates is made for.
+    static constexpr int kTilePeriod = 4;
+
 private:
     double gradientWithPeriod(const V3& p, int period) const;
     uint32_t seed_;
     int period_;
     std::array<uint8_t, 256> permutation_;  // the lattice hash, shuffled by the seed
 };
+
+// Noise coordinates of pixel (x, y) of a w x h picture that tiles: the picture spans kTilePeriod
+// lattice cells each way, so a Noise made with that period meets itself across the edges.
+inline V3 tileCoordinates(int x, int y, int w, int h, double z) {
+    return {x * double(Noise::kTilePeriod) / w, y * double(Noise::kTilePeriod) / h, z};
+}
 
 }  // namespace texgen

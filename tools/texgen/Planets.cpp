@@ -294,7 +294,7 @@ Image paintGasGiant(int w, int h, uint32_t seed, const RampStop (&palette)[N], c
     Image image(w, h);
     Noise n(seed);
     Rng rng(seed);
-    std::vector<Storm> storms = makeStorms(rng, stormCount, 0.22, eyeColour);
+    std::vector<Storm> storms = makeStorms(rng, stormCount, 0.3, eyeColour);
     paintSphere(image, [&](const V3& p) {
         double eye = 0;
         V3 eyeTint;
@@ -302,7 +302,7 @@ Image paintGasGiant(int w, int h, uint32_t seed, const RampStop (&palette)[N], c
         // Bands depend on latitude, bent by turbulence that is stretched along the winds.
         double turbulence = n.fbm(V3(q.x * 3, q.y * 3, q.z * 14), 6);
         double z = q.z + 0.035 * turbulence;
-        double band = 0.5 + 0.5 * n.fbm(V3(0.3, 0.7, z * 5.0), 5, 2.2, 0.6);
+        double band = 0.5 + 0.75 * n.fbm(V3(0.3, 0.7, z * 5.0), 5, 2.2, 0.6);
         band += 0.08 * n.fbm(V3(q.x * 12, q.y * 12, z * 60), 4);
         V3 c = ramp(palette, clamp01(band));
         c = mix(c, eyeTint, eye * 0.85);
