@@ -36,6 +36,7 @@ struct IndexedMember {
 struct ArchiveIndex {
     const unsigned char* address = nullptr;
     size_t size = 0;
+    uint32_t fingerprint = 0;
     bool valid = false;
     std::string problem;
     std::vector<RarFileHeader> headers;
@@ -76,8 +77,8 @@ private:
     bool open_ = false;
 };
 
+// Aligns libarchive's entries with the file headers read from the bytes.
 void buildIndex(ArchiveIndex* index) {
-    if (!readRarDirectory(index->address, index->size, &index->headers, &index->problem)) return;
     LibArchiveReader reader(index->address, index->size);
     size_t headerCount = index->headers.size();
     int ordinal = 0;
@@ -98,15 +99,23 @@ void buildIndex(ArchiveIndex* index) {
 }
 
 // Indexes of the archives seen lately; the shown archive and an --archive file are the usual two.
+// Every open reads the block headers again (they are small and their CRCs prove them whole); the index
+// found under the same address, size and headers is used, so bytes that changed at an address are
+// never read with a stale index.
 const ArchiveIndex& indexFor(const unsigned char* archive, size_t size) {
     static std::vector<std::unique_ptr<ArchiveIndex>> indexes;
-    for (const auto& index : indexes)
-        if (index->address == archive && index->size == size) return *index;
-    constexpr size_t kKept = 8;
-    if (indexes.size() == kKept) indexes.erase(indexes.begin());
+    static ArchiveIndex refused;
     auto index = std::make_unique<ArchiveIndex>();
     index->address = archive;
     index->size = size;
+    if (!readRarDirectory(archive, size, &index->headers, &index->problem, &index->fingerprint)) {
+        refused = std::move(*index);
+        return refused;
+    }
+    for (const auto& known : indexes)
+        if (known->address == archive && known->size == size && known->fingerprint == index->fingerprint) return *known;
+    constexpr size_t kKept = 8;
+    if (indexes.size() == kKept) indexes.erase(indexes.begin());
     buildIndex(index.get());
     indexes.push_back(std::move(index));
     return *indexes.back();

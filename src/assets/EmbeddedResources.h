@@ -9,6 +9,7 @@
 namespace vantor {
 
 constexpr const char* kCustomData = "CustomData";
+constexpr const char* kBitmap = "Bitmap";  // pictures shown as they are (the preview picture)
 // The program's icon (id kResIcon): a 32-bit TGA with alpha, for the windows and the desktop entry.
 constexpr const char* kIconType = "Icon";
 

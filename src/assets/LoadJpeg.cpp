@@ -73,6 +73,7 @@ bool decodeJpeg(const unsigned char* data, size_t size, JpegImage* image) {
 }
 
 bool LoadJpeg(const char* path, bool fromResource, uint16_t resourceId, JpegImage* image) {
+    *image = JpegImage();
     MemoryFile file;
     if (fromResource)
         file.OpenResource(resourceId);

@@ -183,6 +183,7 @@ bool decodeTga(MemoryFile& file, TgaImage* image) {
 }
 
 bool LoadTga(const char* path, TgaImage* image, bool fromResource, uint16_t resourceId) {
+    image->pixels.clear();
     MemoryFile file;
     if (fromResource)
         file.OpenResource(resourceId);

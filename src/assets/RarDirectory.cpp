@@ -19,9 +19,10 @@ bool fail(std::string* problem, const char* what, uint64_t offset) {
 }  // namespace
 
 bool readRarDirectory(const unsigned char* data, size_t size, std::vector<RarFileHeader>* files,
-                      std::string* problem) {
+                      std::string* problem, uint32_t* fingerprint) {
     using namespace rar;
     files->clear();
+    uint32_t headers = 0;
     if (data == nullptr || size < sizeof kSignature || memcmp(data, kSignature, sizeof kSignature) != 0) {
         *problem = "not a RAR archive";
         return false;
@@ -37,7 +38,11 @@ bool readRarDirectory(const unsigned char* data, size_t size, std::vector<RarFil
         if (headSize < kBlockHeaderSize) return fail(problem, "damaged block header", at);
         if (headSize > size - at) return fail(problem, "truncated block header", at);
         if ((crc32(block + 2, headSize - 2u) & 0xFFFF) != headCrc) return fail(problem, "header CRC mismatch", at);
-        if (type == kEndOfArchive) return true;
+        headers = crc32(block, headSize, headers);
+        if (type == kEndOfArchive) {
+            if (fingerprint != nullptr) *fingerprint = headers;
+            return true;
+        }
 
         uint64_t addSize = 0;
         if (flags & kRarLongBlock) {
@@ -72,7 +77,8 @@ bool readRarDirectory(const unsigned char* data, size_t size, std::vector<RarFil
         if (addSize > size - at - headSize) return fail(problem, "truncated block data", at);
         at += headSize + addSize;
     }
-    return true;  // archives written without an end block end with their last member
+    // Without its end block the archive may have lost members at a block boundary.
+    return fail(problem, "truncated: no end-of-archive block", at);
 }
 
 }  // namespace vantor

@@ -20,8 +20,10 @@ struct RarFileHeader {
 };
 
 // Every file header in archive order. Fails, with the first fault in `problem`, on a missing signature,
-// a header whose CRC does not match, or a block that runs past the end of the bytes.
+// a header whose CRC does not match, a block that runs past the end of the bytes, or a missing
+// end-of-archive block (the sign of an archive cut at a block boundary).
+// `fingerprint` is the CRC-32 of all block headers in turn: equal fingerprints, equal headers.
 bool readRarDirectory(const unsigned char* data, size_t size, std::vector<RarFileHeader>* files,
-                      std::string* problem);
+                      std::string* problem, uint32_t* fingerprint = nullptr);
 
 }  // namespace vantor

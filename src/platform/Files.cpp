@@ -59,32 +59,6 @@ std::string userConfigDirectory() {
     return std::string(home) + "/.config";
 }
 
-bool readWholeFile(const std::string& path, std::vector<unsigned char>& bytes, std::string& error, size_t limit) {
-    bytes.clear();
-    FILE* file = fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        error = systemError("cannot open", path);
-        return false;
-    }
-    unsigned char buffer[65536];
-    bool ok = true;
-    while (bytes.size() < limit) {
-        size_t wanted = sizeof buffer < limit - bytes.size() ? sizeof buffer : limit - bytes.size();
-        size_t n = fread(buffer, 1, wanted, file);
-        bytes.insert(bytes.end(), buffer, buffer + n);
-        if (n < wanted) {
-            if (ferror(file)) {
-                error = systemError("cannot read", path);
-                ok = false;
-            }
-            break;
-        }
-    }
-    fclose(file);
-    if (!ok) bytes.clear();
-    return ok;
-}
-
 bool writeFileAtomically(const std::string& path, const std::string& bytes, std::string& error) {
     size_t slash = path.rfind('/');
     std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);

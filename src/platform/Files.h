@@ -1,17 +1,11 @@
 #pragma once
-// Files of the host system: where per-user settings live, whole-file reads and crash-safe writes.
-#include <cstddef>
+// Files of the host system: where per-user settings live, and crash-safe writes.
 #include <string>
-#include <vector>
 
 namespace vantor::platform {
 
 // $XDG_CONFIG_HOME when it holds an absolute path, else ~/.config (home from $HOME or the password file).
 std::string userConfigDirectory();
-
-// Reads the whole file, up to limit bytes. On failure false, and error says why (the system's words).
-bool readWholeFile(const std::string& path, std::vector<unsigned char>& bytes, std::string& error,
-                   size_t limit = static_cast<size_t>(-1));
 
 // Replaces the file at path with bytes: a temporary file in the same folder is written, flushed to the
 // disk and renamed over the old one, so a crash leaves either the old or the new file, never a torn one.

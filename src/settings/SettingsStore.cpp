@@ -2,8 +2,8 @@
 
 #include <cstring>
 #include <strings.h>
-#include <vector>
 
+#include "assets/ArchiveFile.h"
 #include "assets/DiagnosticLog.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
@@ -13,8 +13,6 @@ namespace {
 
 // A stored number of exactly this value counts as missing.
 constexpr uint32_t kMissing = 10000;
-// Nothing of ours is longer; a bigger file is damaged, and its tail is not read.
-constexpr size_t kMaxFileBytes = 64 * 1024;
 
 struct StoredValue {
     const char* name;
@@ -76,10 +74,8 @@ int indexOfName(const std::string& name) {
 // "Name=number" lines; '#' starts a comment line. A bad line is reported and costs only itself;
 // of two lines for one name the later one counts.
 void readStore(const std::string& path, uint32_t (&values)[kValueCount], bool (&present)[kValueCount]) {
-    std::vector<unsigned char> bytes;
-    std::string error;
-    if (!platform::readWholeFile(path, bytes, error, kMaxFileBytes)) return;  // no file yet: every default stays
-    std::string text(bytes.begin(), bytes.end());
+    std::string text, problem;
+    if (!readFileBytes(path.c_str(), &text, &problem)) return;  // no file yet: every default stays
     int lineNumber = 0;
     for (size_t start = 0; start < text.size();) {
         size_t end = text.find('\n', start);

@@ -3,15 +3,15 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <utility>
 
+#include "assets/ArchiveFile.h"
 #include "platform/Displays.h"
 #include "settings/ConfigurationDialog.h"
 #include "settings/DefaultsText.h"
 #include "settings/Settings.h"
 #include "settings/SettingsStore.h"
 #include "settings/TextTable.h"
-#include "shell/ArchiveFile.h"
 #include "shell/DisplayGeometry.h"
 #include "shell/PreviewRun.h"
 #include "shell/SaverRun.h"
@@ -139,7 +139,7 @@ int runScreensaver(int argc, char** argv) {
         printUsage(stdout, program);
         return 0;
     }
-    if (!host.archivePath.empty() && !useArchiveFile(host.archivePath, error)) {
+    if (!host.archivePath.empty() && !useArchiveFile(host.archivePath.c_str(), &error)) {
         fprintf(stderr, "vantor3d: %s\n", error.c_str());
         return 1;
     }

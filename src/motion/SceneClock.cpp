@@ -1,0 +1,7 @@
+#include "motion/SceneClock.h"
+
+namespace vantor {
+
+SceneClock sceneClock;
+
+}  // namespace vantor

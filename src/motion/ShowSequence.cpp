@@ -1,0 +1,79 @@
+#include "motion/ShowSequence.h"
+
+#include "assets/DiagnosticLog.h"
+#include "math/Random.h"
+#include "motion/SceneClock.h"
+#include "objects/ObjectBlockTypes.h"
+#include "scene/DataFaults.h"
+
+namespace vantor {
+
+ShowSequence show;
+
+namespace {
+
+void updateAll(const ObjectRegistry& list, double frameDelta) {
+    for (SceneObject* object : list) object->Update(frameDelta);
+}
+
+}  // namespace
+
+ShowSequence::ShowSequence() { director.attach(worlds, dynamicObjects); }
+
+void ShowSequence::loadData(AssetService& assets, LoadProgress* progress) {
+    loader = std::make_unique<ObjectFileLoader>(assets, kObjectBlockTypes, kObjectBlockTypeCount, progress);
+    spaceDust.mode = ParticleSystem::kDust;
+    AssetResult dustTexture = assets.loadTexture(TextureKind::Plain, "textures\\particle.jpg");
+    if (dustTexture.name != 0) spaceDust.texture = dustTexture.name;
+    spaceDust.hasTexture = true;
+    spaceDust.size = 0.3f;
+    spaceDust.setCount(800);
+    director.placeStartCamera();
+    logText("Load environment...");
+    LoadEnvironments(environments, "env.txt", *loader);
+    logText("Load static objects...");
+    LoadWorlds(worlds, environments, "worlds.txt", *loader);
+    logText("Load dynamic objects...");
+    if (!loader->LoadObjectFile(dynamicObjects, "dynamic.txt")) reportDataFault("dynamic.txt", 0, "missing file");
+    sceneClock.seconds = 0.0f;
+}
+
+void ShowSequence::start(uint32_t seed) {
+    seedRandom(seed);
+    director.spaceDustEnabled = true;
+    director.startFirstScene();
+}
+
+void ShowSequence::stepFrame(double frameDelta) {
+    sceneClock.seconds = static_cast<float>(sceneClock.seconds + sceneClock.timeScale * frameDelta);
+    director.updateCamera();
+    if (director.sceneEnded) {
+        director.loadScene();
+        director.updateCamera();
+    }
+    updateAll(currentFirstPass, frameDelta);
+    updateAll(currentWorldObjects, frameDelta);
+    updateAll(dynamicObjects, frameDelta);
+    updateAll(currentPostPass, frameDelta);
+    director.applyLookTargets();
+    director.eyePoint = director.position;
+}
+
+void ShowSequence::refreshCurrentLists() {
+    const World* world = director.activeWorld;
+    if (world == nullptr) return;
+    currentFirstPass.CopyFrom(world->firstPass());
+    currentPostPass.CopyFrom(world->postPass());
+    currentWorldObjects.CopyFrom(world->objects);
+}
+
+void ShowSequence::clearLists() {
+    worlds.clear();
+    environments.clear();
+    dynamicObjects.Clear();
+    currentFirstPass.Clear();
+    currentPostPass.Clear();
+    currentWorldObjects.Clear();
+}
+
+}  // namespace vantor

@@ -1,0 +1,7 @@
+#include "objects/Billboard.h"
+
+namespace vantor {
+
+void Billboard::Draw(const Camera&) {}
+
+}  // namespace vantor

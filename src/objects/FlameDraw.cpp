@@ -1,0 +1,7 @@
+#include "objects/Flame.h"
+
+namespace vantor {
+
+void Flame::Draw(const Camera&) {}
+
+}  // namespace vantor

@@ -1,0 +1,7 @@
+#include "objects/Flare.h"
+
+namespace vantor {
+
+void Flare::Draw(const Camera&) {}
+
+}  // namespace vantor

@@ -1,0 +1,7 @@
+#include "objects/MeshInstance.h"
+
+namespace vantor {
+
+void MeshInstance::Draw(const Camera&) {}
+
+}  // namespace vantor

@@ -1,0 +1,7 @@
+#include "objects/ParticleSystem.h"
+
+namespace vantor {
+
+void ParticleSystem::Draw(const Camera&) {}
+
+}  // namespace vantor

@@ -1,0 +1,7 @@
+#include "objects/Sphere.h"
+
+namespace vantor {
+
+void Sphere::Draw(const Camera&) {}
+
+}  // namespace vantor

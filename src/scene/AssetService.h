@@ -1,0 +1,32 @@
+#pragma once
+// What the loaders ask of the asset layer for each texture and geometry line. With a GL context the
+// answers are texture objects and display lists; without one the files are decoded and checked only,
+// and the names are stand-ins, so that every loader runs with no display.
+#include <cstdint>
+
+namespace vantor {
+
+enum class TextureKind {
+    Plain,   // an object's main texture: mipmapped RGB from a JPEG
+    Detail,  // an object's detail texture: mipmapped RGB from a JPEG archive member
+    Tga,     // a loading-screen image: mipmapped RGBA from a TGA resource
+    Lens,    // a flare's lens image: single-level RGB from a JPEG archive member
+};
+
+struct AssetResult {
+    unsigned name = 0;            // texture name or display list; 0 when nothing could be made
+    const char* fault = nullptr;  // what was wrong with the file, for the data report; nullptr when fine
+};
+
+class AssetService {
+public:
+    virtual ~AssetService() = default;
+    // `path` is an archive member path; with fromResource the image is resource `resourceId` and the path
+    // only labels it.
+    virtual AssetResult loadTexture(TextureKind kind, const char* path, bool fromResource = false,
+                                    uint16_t resourceId = 0) = 0;
+    // Compiles the mesh file into a new display list. A missing or damaged file gives an empty list.
+    virtual AssetResult loadGeometry(const char* path) = 0;
+};
+
+}  // namespace vantor

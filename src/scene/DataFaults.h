@@ -1,0 +1,17 @@
+#pragma once
+// Faults found in data files. Each is written to the diagnostic log as "path:line: message" and handed
+// to the sink that a checking tool installs; the show itself carries on after every one.
+namespace vantor {
+
+class DataFaultSink {
+public:
+    virtual ~DataFaultSink() = default;
+    virtual void dataFault(const char* path, int line, const char* message) = 0;
+};
+
+// Installs the sink (nullptr: the log only); returns the previous one.
+DataFaultSink* setDataFaultSink(DataFaultSink* sink);
+
+void reportDataFault(const char* path, int line, const char* format, ...) __attribute__((format(printf, 3, 4)));
+
+}  // namespace vantor

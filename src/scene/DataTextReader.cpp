@@ -1,0 +1,71 @@
+#include "scene/DataTextReader.h"
+
+#include <cctype>
+#include <cstdarg>
+#include <cstdio>
+
+#include "scene/DataFaults.h"
+#include "scene/DataFileSource.h"
+
+namespace vantor {
+
+DataTextReader::DataTextReader(MemoryFile& file, const char* path) : file_(file) {
+    snprintf(path_, sizeof path_, "%s", path);
+}
+
+bool DataTextReader::openMember() {
+    line_[0] = '\0';
+    return openDataFile(file_, path_);
+}
+
+bool DataTextReader::readLine() {
+    if (file_.AtEnd()) {
+        line_[0] = '\0';
+        return false;
+    }
+    file_.ReadLine(line_);
+    return true;
+}
+
+int DataTextReader::lineNumber() const {
+    const unsigned char* data = file_.data();
+    uint32_t end = file_.position() < file_.size() ? file_.position() : file_.size();
+    int newlines = 0;
+    for (uint32_t i = 0; i < end; ++i)
+        if (data[i] == '\n') ++newlines;
+    // After a line with its LF the position is the start of the next line; the last line may lack one.
+    bool lineEndedWithNewline = end > 0 && data[end - 1] == '\n' && file_.position() <= file_.size();
+    return lineEndedWithNewline ? newlines : newlines + 1;
+}
+
+void DataTextReader::fault(const char* format, ...) {
+    char message[400];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(message, sizeof message, format, args);
+    va_end(args);
+    reportDataFault(path_, lineNumber(), "%s", message);
+}
+
+bool DataTextReader::scanned(int assigned, int wanted) {
+    if (assigned >= wanted) return true;
+    fault("value does not scan: \"%s\"", line_);
+    return false;
+}
+
+bool DataTextReader::scanName(const char* text, char* field, size_t fieldSize, const char* what) {
+    while (*text != '\0' && isspace(static_cast<unsigned char>(*text))) ++text;
+    size_t length = 0;
+    while (text[length] != '\0' && !isspace(static_cast<unsigned char>(text[length]))) ++length;
+    if (length == 0) {
+        fault("%s without a value", what);
+        return false;
+    }
+    size_t kept = length < fieldSize - 1 ? length : fieldSize - 1;
+    memcpy(field, text, kept);
+    field[kept] = '\0';
+    if (kept < length) fault("%s \"%.*s\" longer than %zu characters, cut", what, static_cast<int>(length), text, fieldSize - 1);
+    return true;
+}
+
+}  // namespace vantor

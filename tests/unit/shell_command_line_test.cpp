@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/ScreensaverApp.h"
+
+namespace vantor {
+namespace {
+
+struct CommandLineCase {
+    const char* text;
+    RunMode mode;
+    unsigned long parentWindow;
+};
+
+TEST(ParseCommandLine, FirstSwitchAfterTheProgramTokenDecides) {
+    const CommandLineCase cases[] = {
+        {"x.scr", RunMode::Configure, 0},
+        {"", RunMode::Configure, 0},
+        {"\"/opt/my savers/x.scr\" /p 1234", RunMode::Preview, 1234},
+        {"x.scr /p:1234", RunMode::Preview, 1234},
+        {"x.scr /P 77", RunMode::Preview, 77},
+        {"x.scr /p", RunMode::Preview, 0},
+        {"x.scr /p none", RunMode::Preview, 0},
+        {"x.scr /p abc12", RunMode::Preview, 12},  // everything but digits is skipped
+        {"x.scr /p -5", RunMode::Preview, 5},
+        {"x.scr /p 99999999999", RunMode::Preview, 2147483647},  // held at the largest 32-bit number
+        {"x.scr /c:5678", RunMode::Configure, 5678},
+        {"x.scr -C 42", RunMode::Configure, 42},
+        {"x.scr /c", RunMode::Configure, 0},
+        {"x.scr /s", RunMode::Saver, 0},
+        {"x.scr -S", RunMode::Saver, 0},
+        {"x.scr /x", RunMode::Saver, 0},
+        {"x.scr /", RunMode::Saver, 0},
+        {"x.scr /t", RunMode::Test, 0},
+        {"x.scr -T", RunMode::Test, 0},
+        {"x.scr foo", RunMode::Configure, 0},
+        {"x.scr foo-bar", RunMode::Saver, 0},  // the first '-' anywhere counts, here before 'b'
+        {"x.scr /t /c:5", RunMode::Test, 0},  // only the first switch counts
+        {"/usr/lib/screen-savers/x.scr /t", RunMode::Test, 0},  // the program token is skipped whole
+        {"/usr/lib/screen-savers/x.scr", RunMode::Configure, 0},
+        {"\"/opt/a -b/c/x.scr\" /p 7", RunMode::Preview, 7},
+        {"\"/opt/a -b/c/x.scr\"", RunMode::Configure, 0},
+        {"\"/opt/unclosed /s", RunMode::Configure, 0},  // a quote without its end takes the rest
+        {"x.scr  /p 3", RunMode::Preview, 3},
+    };
+    for (const CommandLineCase& c : cases) {
+        ScreensaverApp app("");
+        app.parentWindow = 999;
+        EXPECT_EQ(app.parseCommandLine(c.text), c.mode) << c.text;
+        EXPECT_EQ(app.parentWindow, c.parentWindow) << c.text;
+    }
+}
+
+TEST(ParseCommandLine, AnyLengthAndContentIsSafe) {
+    ScreensaverApp app("");
+    std::string text = "x.scr " + std::string(200000, 'a') + " /p " + std::string(5000, '9');
+    EXPECT_EQ(app.parseCommandLine(text.c_str()), RunMode::Preview);
+    EXPECT_EQ(app.parentWindow, 2147483647u);
+    std::string bytes;
+    for (int i = 1; i < 256; ++i) bytes += static_cast<char>(i);
+    EXPECT_EQ(app.parseCommandLine(bytes.c_str()), RunMode::Saver);  // the program token ends at the blank, then '-'
+}
+
+TEST(JoinCommandLine, ProgramTokenFirstAndQuotedWhenItHoldsABlank) {
+    EXPECT_EQ(joinCommandLine("/usr/bin/vantor3d", {"/p", "1234"}), "/usr/bin/vantor3d /p 1234");
+    EXPECT_EQ(joinCommandLine("/opt/my savers/vantor3d", {"-c:5"}), "\"/opt/my savers/vantor3d\" -c:5");
+    EXPECT_EQ(joinCommandLine("vantor3d", {}), "vantor3d");
+    // The joined text parses like the arguments themselves.
+    ScreensaverApp app("");
+    EXPECT_EQ(app.parseCommandLine(joinCommandLine("/opt/a -b/vantor3d", {"/p", "88"}).c_str()), RunMode::Preview);
+    EXPECT_EQ(app.parentWindow, 88u);
+}
+
+struct HostCase {
+    std::vector<const char*> args;
+    const char* screensaverWindow;
+    bool ok;
+    const char* saverArguments;  // joined by blanks
+    bool selectsShow;
+};
+
+std::vector<char*> argvOf(std::vector<const char*> args) {
+    std::vector<char*> argv = {const_cast<char*>("vantor3d")};
+    for (const char* a : args) argv.push_back(const_cast<char*>(a));
+    return argv;
+}
+
+TEST(HostOptions, TakenOutBesideTheSaverSwitches) {
+    const HostCase cases[] = {
+        {{"/s"}, nullptr, true, "/s", false},
+        {{"/p", "1234"}, nullptr, true, "/p 1234", false},
+        {{"--window"}, nullptr, true, "", true},
+        {{"--window=1280x720", "/t"}, nullptr, true, "/t", true},
+        {{"--window=1280"}, nullptr, false, "", false},
+        {{"--window=0x720"}, nullptr, false, "", false},
+        {{"--window-id", "0x1e00003"}, nullptr, true, "", true},
+        {{"-window-id", "31457283"}, nullptr, true, "", true},
+        {{"--window-id=12"}, nullptr, true, "", true},
+        {{"--window-id"}, nullptr, false, "", false},
+        {{"--window-id", "nope"}, nullptr, false, "", false},
+        {{"--window-id", "0"}, nullptr, false, "", false},
+        {{}, "0x2a", true, "", true},
+        {{}, "garbage", false, "", false},
+        {{}, "", true, "", false},
+        {{"--root"}, nullptr, true, "", true},
+        {{"-root"}, nullptr, true, "", true},
+        {{"--archive", "data.rar", "-s"}, nullptr, true, "-s", true},
+        {{"--archive"}, nullptr, false, "", false},
+        {{"--archive="}, nullptr, false, "", false},
+        {{"--seed", "4294967295"}, nullptr, true, "", true},
+        {{"--seed", "4294967296"}, nullptr, false, "", false},
+        {{"--seed", "-1"}, nullptr, false, "", false},
+        {{"--frames", "100"}, nullptr, true, "", true},
+        {{"--frames=0"}, nullptr, false, "", false},
+        {{"--frames", "ten"}, nullptr, false, "", false},
+        {{"--stats"}, nullptr, true, "", true},
+        {{"--help"}, nullptr, true, "", false},
+        {{"--bogus"}, nullptr, false, "", false},
+        {{"-x", "foo"}, nullptr, true, "-x foo", false},
+    };
+    for (const HostCase& c : cases) {
+        std::vector<char*> argv = argvOf(c.args);
+        HostOptions options;
+        std::vector<std::string> rest;
+        std::string error;
+        std::string label;
+        for (const char* a : c.args) label += std::string(a) + " ";
+        if (c.screensaverWindow) label += std::string("$XSCREENSAVER_WINDOW=") + c.screensaverWindow;
+        bool ok = parseHostOptions(static_cast<int>(argv.size()), argv.data(), c.screensaverWindow, options, rest, error);
+        EXPECT_EQ(ok, c.ok) << label << error;
+        if (!ok) {
+            EXPECT_FALSE(error.empty()) << label;
+            EXPECT_EQ(error.find('\n'), std::string::npos) << label;
+            continue;
+        }
+        std::string joined;
+        for (const std::string& r : rest) joined += (joined.empty() ? "" : " ") + r;
+        EXPECT_EQ(joined, c.saverArguments) << label;
+        EXPECT_EQ(options.selectsShow(), c.selectsShow) << label;
+    }
+}
+
+TEST(HostOptions, ValuesAreKept) {
+    std::vector<char*> argv = argvOf({"--window=640x480", "--window-id", "0x1e00003", "--archive", "my data.rar", "--seed", "7",
+                                      "--frames=25", "--stats", "--root"});
+    HostOptions o;
+    std::vector<std::string> rest;
+    std::string error;
+    ASSERT_TRUE(parseHostOptions(static_cast<int>(argv.size()), argv.data(), "0x99", o, rest, error)) << error;
+    EXPECT_TRUE(o.window);
+    EXPECT_EQ(o.windowWidth, 640);
+    EXPECT_EQ(o.windowHeight, 480);
+    EXPECT_EQ(o.windowId, 0x1e00003ul);  // the command line wins over $XSCREENSAVER_WINDOW
+    EXPECT_EQ(o.archivePath, "my data.rar");
+    EXPECT_TRUE(o.hasSeed);
+    EXPECT_EQ(o.seed, 7u);
+    EXPECT_EQ(o.frames, 25);
+    EXPECT_TRUE(o.stats);
+    EXPECT_TRUE(o.root);
+    EXPECT_TRUE(rest.empty());
+}
+
+}  // namespace
+}  // namespace vantor
