@@ -157,7 +157,7 @@ Image paintIce(int w, int h, uint32_t seed) {
         Noise::Cells cl = n.cells(warped(n, p, 3, 0.15, 3) * 5.0);
         double crack = smoothstep(0.08, 0.0, cl.f2 - cl.f1);
         Noise::Cells fine = n.cells(p * 16.0 + V3(3, 3, 3));
-        double hair = smoothstep(0.05, 0.0, fine.f2 - fine.f1) * 0.5;
+        double hair = smoothstep(0.03, 0.0, fine.f2 - fine.f1) * 0.3;
         c = mix(c, rgb(150, 96, 70), crack * 0.8);
         c = mix(c, rgb(120, 120, 140), hair);
         double band = 0.5 + 0.5 * n.ridged(q * 7 + V3(1, 2, 3), 4);
