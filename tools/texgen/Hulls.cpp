@@ -74,7 +74,7 @@ void split(Rng& rng, std::vector<Plate>& plates, Rect r, int minSize, int depth)
 // Rows of windows along both flanks of the hull band, in runs parted by bulkheads.
 void addWindows(Rng& rng, HullLayout& layout, const Rect& hull, int rows) {
     int band = hull.y1 - hull.y0;
-    int size = std::max(2, band / 96);
+    int size = std::max(3, band / 80);
     for (int r = 0; r < rows; ++r) {
         double flank = (r % 2 == 0) ? 0.75 : 0.25;  // starboard, then port
         double spread = ((r / 2) - (rows / 2 - 1) / 2.0) * 0.055;
@@ -241,7 +241,7 @@ Image paintHullLights(int w, int h, uint32_t seed, const HullStyle& style) {
             int wi = maps.windowAt(x, y);
             if (wi < 0) continue;
             const Window& win = layout.windows[static_cast<size_t>(wi)];
-            if (!win.lit) continue;
+            if (!win.lit || x == win.r.x0 || y == win.r.y0) continue;  // the frame stays dark
             image.set(x, y, mix(style.windowLight, style.windowLight * V3(1.0, 0.85, 0.6), win.warmth * 0.6) * 0.95);
         }
     // Running lights: small soft dots, red and green.
