@@ -40,7 +40,7 @@ bool collectTree(const fs::path& root, std::map<std::string, Found>* found, std:
         bool directory = it->is_directory(ec);
         if (!directory && !it->is_regular_file(ec)) continue;
         std::string member;
-        for (const fs::path& part : fs::relative(path, root)) {
+        for (const fs::path& part : path.lexically_relative(root)) {
             if (!member.empty()) member += '\\';
             member += part.string();
         }

@@ -17,7 +17,8 @@ public:
 
     // Points at resource memory (type "CustomData"); always true, empty when the resource is missing.
     bool OpenResource(uint16_t id);
-    // Reads the member of the data archive (resource 136) into a buffer of its own.
+    // Reads the member of the data archive (resource 136) into a buffer of its own. False, and empty,
+    // for a missing member, one whose bytes fail their CRC, or a path longer than 99 characters.
     bool OpenMember(const char* path);
     // Takes bytes the caller keeps alive, as a resource (tests, tools and loose files use it).
     void OpenBytes(const unsigned char* bytes, uint32_t byteCount);

@@ -44,7 +44,7 @@ void composeFrame(const FrameSources& sources, FrameRateWindow& frameRate) {
     if (sources.spaceDustEnabled && sources.spaceDust != nullptr) sources.spaceDust->Draw(camera);
 
     frameRate.tick();
-    drawFades(sources.sceneTime, sources.fades);
+    drawFades(sources.fades, sources.fadeCount);
     glFlush();
 
     glDisable(GL_BLEND);

@@ -2,7 +2,7 @@
 // One frame of the show: clear, camera, light, the four object passes, the space dust, then the flat
 // layers (fades, wide-screen bars, clock, frame rate).
 #include "render/ClockOverlay.h"
-#include "render/FadeLayer.h"
+#include "render/FadeOverlay.h"
 #include "render/FrameRateWindow.h"
 #include "scene/Camera.h"
 #include "scene/ObjectRegistry.h"
@@ -22,8 +22,8 @@ struct FrameSources {
     const Camera* camera = nullptr;
     SceneObject* spaceDust = nullptr;
     bool spaceDustEnabled = false;
-    double sceneTime = 0.0;
-    SceneFades fades;
+    FadeLayer fades[4] = {};  // the active fade layers, in drawing order
+    int fadeCount = 0;
     // The time the clock shows; the local time when not given.
     const ClockTime* clockTime = nullptr;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Test helper: a headless GL context of a given screen size, with the settings a saver would derive for it.
 #include <GL/gl.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "assets/DiagnosticLog.h"
 #include "platform/HeadlessGlContext.h"
 #include "render/OpenGlSetup.h"
+#include "render/OverlayResources.h"
 #include "settings/Settings.h"
 #include "shell/DisplayGeometry.h"
 
@@ -57,6 +59,26 @@ inline Rgba pixelAt(const platform::HeadlessGlContext& context, int x, int y) {
 
 inline bool isBlack(const Rgba& c) { return c.r < 8 && c.g < 8 && c.b < 8; }
 inline bool isBright(const Rgba& c) { return c.r > 200 && c.g > 200 && c.b > 200; }
+
+// A test drawing on its own headless screen: open() makes it and sets GL up as the show does.
+class HeadlessTest : public ::testing::Test {
+protected:
+    void open(const Screen& screen) {
+        context_ = makeScreen(screen);
+        ASSERT_NE(context_, nullptr);
+        initOpenGL(*context_);
+        overlayResources = OverlayResources{};
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    void TearDown() override {
+        overlayResources = OverlayResources{};
+        shutdownOpenGL();
+    }
+    Rgba at(int x, int y) const { return pixelAt(*context_, x, y); }
+
+    std::unique_ptr<platform::HeadlessGlContext> context_;
+};
 
 // Collects everything written to the diagnostic log while it lives.
 class LogCapture {

@@ -53,12 +53,10 @@ MeshSource twoTriangles() {
     return m;
 }
 
-class MeshGeometryTest : public ::testing::Test {
+class MeshGeometryTest : public testing::HeadlessTest {
 protected:
     void SetUp() override {
-        context_ = testing::makeScreen(testing::Screen{64, 64});
-        ASSERT_NE(context_, nullptr);
-        initOpenGL(*context_);
+        open(testing::Screen{64, 64});
         ASSERT_TRUE(settings.MultiTexture);
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
@@ -71,8 +69,6 @@ protected:
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     }
-    void TearDown() override { shutdownOpenGL(); }
-
     // Draws the list with only unit `unit` texturing, lighting off; returns the left and right colours.
     std::pair<testing::Rgba, testing::Rgba> drawTextured(GLuint list, int unit) {
         glClear(GL_COLOR_BUFFER_BIT);
@@ -91,7 +87,6 @@ protected:
         return {testing::pixelAt(*context_, 16, 32), testing::pixelAt(*context_, 48, 32)};
     }
 
-    std::unique_ptr<platform::HeadlessGlContext> context_;
     GLuint texture_ = 0;
 };
 

@@ -10,14 +10,9 @@
 namespace vantor {
 namespace {
 
-class TexturesTest : public ::testing::Test {
+class TexturesTest : public testing::HeadlessTest {
 protected:
-    void SetUp() override {
-        context_ = testing::makeScreen(testing::Screen{64, 64});
-        ASSERT_NE(context_, nullptr);
-        initOpenGL(*context_);
-    }
-    void TearDown() override { shutdownOpenGL(); }
+    void SetUp() override { open(testing::Screen{64, 64}); }
 
     static GLint levelWidth(GLuint texture, int level) {
         glBindTexture(GL_TEXTURE_2D, texture);
@@ -31,8 +26,6 @@ protected:
         glGetTexParameteriv(GL_TEXTURE_2D, name, &value);
         return value;
     }
-
-    std::unique_ptr<platform::HeadlessGlContext> context_;
 };
 
 TEST_F(TexturesTest, JpegTexturesAreMipmappedAndNeverShared) {

@@ -132,6 +132,24 @@ TEST(DataArchiveOpenMember, MemberWhoseBytesDoNotMatchItsCrcFails) {
     EXPECT_NE(problem.find("void.JPG"), std::string::npos) << problem;
 }
 
+TEST(DataArchiveOpenMember, NewBytesAtTheSameAddressAreReadAsTheyAre) {
+    std::vector<unsigned char> archive = archiveOf({file("x.txt", "aaaa"), file("y.txt", "bbbb")});
+    const std::vector<unsigned char> reordered = archiveOf({file("y.txt", "cccc"), file("x.txt", "dddd")});
+    ASSERT_EQ(archive.size(), reordered.size());
+    auto read = [&](const char* path) {
+        unsigned char* buffer = nullptr;
+        uint32_t size = 0;
+        if (!readArchiveMember(archive.data(), archive.size(), path, &buffer, &size)) return std::string("(failed)");
+        std::string text(reinterpret_cast<char*>(buffer), size);
+        free(buffer);
+        return text;
+    };
+    EXPECT_EQ(read("x.txt"), "aaaa");
+    std::copy(reordered.begin(), reordered.end(), archive.begin());
+    EXPECT_EQ(read("x.txt"), "dddd");
+    EXPECT_EQ(read("y.txt"), "cccc");
+}
+
 TEST(DataArchiveDamage, EveryTruncationAndHeaderFaultIsRefusedWithoutACrash) {
     const std::vector<unsigned char> whole = archiveOf(sampleEntries());
     std::string problem;

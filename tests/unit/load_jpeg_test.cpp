@@ -119,6 +119,15 @@ TEST_F(JpegFixtures, MalformedFilesFailWithoutEndingTheProcess) {
     }
 }
 
+TEST_F(JpegFixtures, FileCutInItsScanDataKeepsTheRowsDecodedSoFar) {
+    const std::string good = make("whole.jpg", "-quality 95");
+    JpegImage image;
+    ASSERT_TRUE(decodeBytes(good.substr(0, good.size() * 6 / 10), &image));
+    EXPECT_EQ(image.width, 256);
+    EXPECT_EQ(image.height, 256);
+    EXPECT_TRUE(near(&image.pixels[255 * 768], 255, 0, 0));
+}
+
 TEST(LoadJpeg, ReadsArchiveMembersAndFailsForMissingOnes) {
     JpegImage image;
     EXPECT_TRUE(LoadJpeg("TEXTURES/gradient.JPG", false, 0, &image));

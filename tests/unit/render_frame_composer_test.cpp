@@ -87,21 +87,8 @@ public:
     int frames = 0;
 };
 
-class FrameComposerTest : public ::testing::Test {
+class FrameComposerTest : public testing::HeadlessTest {
 protected:
-    void open(const Screen& screen) {
-        context_ = testing::makeScreen(screen);
-        ASSERT_NE(context_, nullptr);
-        initOpenGL(*context_);
-        overlayResources = OverlayResources{};
-    }
-    void TearDown() override {
-        overlayResources = OverlayResources{};
-        shutdownOpenGL();
-    }
-    testing::Rgba at(int x, int y) const { return testing::pixelAt(*context_, x, y); }
-
-    std::unique_ptr<platform::HeadlessGlContext> context_;
     CountingFrameRate frameRate_;
 };
 
@@ -190,8 +177,8 @@ TEST_F(FrameComposerTest, FadesStayInTheBandAndNeverCoverTheClockOrTheBars) {
         sources.worldObjects = &world;
         sources.camera = &camera;
         sources.clockTime = &nine;
-        sources.fades.toBlack = {25, 30};
-        sources.sceneTime = 30;  // fully black
+        sources.fades[0] = {0.0f, 1.0f};  // fully black
+        sources.fadeCount = 1;
         composeFrame(sources, frameRate_);
 
         EXPECT_TRUE(testing::isBlack(at(300, 384)));  // the band, faded out

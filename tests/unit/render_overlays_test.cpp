@@ -10,7 +10,7 @@
 #include "math/Interpolation.h"
 #include "render/ClockOverlay.h"
 #include "render/DigitGlyphs.h"
-#include "render/FadeLayer.h"
+#include "render/FadeOverlay.h"
 #include "render/LoadingScreen.h"
 #include "render/OverlayResources.h"
 #include "render/WideScreenBars.h"
@@ -39,21 +39,8 @@ GLuint makeFlatTexture(unsigned char r, unsigned char g, unsigned char b, unsign
     return uploadMipmappedTexture(4, GL_RGBA, 16, 16, rgba.data());
 }
 
-class OverlayTest : public ::testing::Test {
+class OverlayTest : public testing::HeadlessTest {
 protected:
-    void open(const Screen& screen) {
-        context_ = testing::makeScreen(screen);
-        ASSERT_NE(context_, nullptr);
-        initOpenGL(*context_);
-        overlayResources = OverlayResources{};
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
-    void TearDown() override {
-        overlayResources = OverlayResources{};
-        shutdownOpenGL();
-    }
-    testing::Rgba at(int x, int y) const { return testing::pixelAt(*context_, x, y); }
     // The cell whose glyph covers the pixel, -1 for none.
     int cellAt(double x, double y) const {
         const testing::Rgba c = at(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
@@ -67,8 +54,6 @@ protected:
         for (int i = 0; i < count; ++i) cells.push_back(cellAt((left + kDigitGlyphAdvance * i + 32) * scale, (bottom + 32) * scale));
         return cells;
     }
-
-    std::unique_ptr<platform::HeadlessGlContext> context_;
 };
 
 struct ClockCase {
@@ -146,36 +131,16 @@ TEST_F(OverlayTest, NoDigitSheetDrawsNoClock) {
     EXPECT_EQ(cellAt(32, 572), -1);
 }
 
-TEST(FadeOpacityTest, WindowsAreInclusiveAndDegenerateOnesDrawNothing) {
-    struct Case {
-        FadeWindow window;
-        double t;
-        bool falling;
-        bool active;
-        float opacity;
-    };
-    const Case cases[] = {
-        {{0, 5}, 2.5, true, true, 0.5f},  {{0, 5}, 0.0, true, true, 1.0f},   {{0, 5}, 5.0, true, true, 0.0f},
-        {{25, 30}, 27.0, false, true, 0.4f}, {{25, 30}, 30.0, false, true, 1.0f}, {{0, 5}, 5.01, true, false, 0},
-        {{-1, -1}, -1.0, false, false, 0},   {{0, 0}, 0.0, false, false, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.t);
-        float opacity = -1;
-        EXPECT_EQ(fadeOpacity(c.window, c.t, c.falling, opacity), c.active);
-        if (c.active) {
-            EXPECT_NEAR(opacity, c.opacity, 1e-6);
-        }
-    }
-}
-
 TEST_F(OverlayTest, FadeFromBlackHalfwayCoversHalfTheBand) {
     open(Screen{1024, 768, true});
     glClearColor(1, 1, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    SceneFades fades;
-    fades.fromBlack = {0, 5};
-    drawFades(2.5, fades);
+    // "fback 0 5" at scene time 2.5: black at half opacity.
+    SceneDirector director;
+    director.fadeFromBlack = {0.0f, 5.0f};
+    director.sceneTime = 2.5;
+    FadeLayer layers[4];
+    drawFades(layers, director.activeFades(layers));
     const testing::Rgba middle = at(512, 384);
     EXPECT_NEAR(middle.r, 128, 2);
     EXPECT_NEAR(middle.g, 128, 2);

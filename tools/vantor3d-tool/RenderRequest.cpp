@@ -80,6 +80,14 @@ bool parseRenderRequest(int argc, char** argv, RenderRequest* request, std::stri
             if (value == nullptr || *value == '\0') return fail("needs a file name");
             request->output = value;
             ++i;
+        } else if (strcmp(a, "--clock") == 0) {
+            ClockTime& t = request->clock;
+            char tail = 0;
+            if (value == nullptr || sscanf(value, "%d:%d:%d%c", &t.hour, &t.minute, &t.second, &tail) != 3 || t.hour < 0 ||
+                t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 59)
+                return fail("needs HH:MM:SS");
+            request->clockGiven = true;
+            ++i;
         } else if (strcmp(a, "--no-multitexture") == 0) {
             request->withoutMultiTexture = true;
         } else if (strcmp(a, "--loading") == 0) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "render/ClockOverlay.h"
+
 namespace vantor::tool {
 
 struct RenderRequest {
@@ -18,6 +20,8 @@ struct RenderRequest {
     bool withoutMultiTexture = false;
     bool loadingScreen = false;
     const char* output = nullptr;
+    bool clockGiven = false;  // --clock HH:MM:SS: the time the clock shows, for stills that repeat
+    ClockTime clock;
 };
 
 // False with one line in `problem` when the arguments do not make a request.

@@ -15,6 +15,11 @@ const CommandEntry commands[] = {
                 "  archive pack DIR OUT      a folder tree packed into a data archive", runArchiveCommand},
     {"image", "image decode FILE OUT     a JPEG or TGA decoded as the loaders do, as PPM, PAM or PGM", runImageCommand},
     {"mesh", "mesh info FILE            counts, bounds and whether the mesh file is valid", runMeshCommand},
+    {"render", "render [--seed N] [--size WxH] (--at SECONDS... | --world NAME --scene FILE --time T)\n"
+               "         [--no-multitexture] [--loading] [--clock HH:MM:SS] -o OUT.png\n"
+               "                            stills of the show drawn headless (default 1280x720); several\n"
+               "                            moments write OUT-<seconds>.png each; with --loading the six\n"
+               "                            seconds of the loading screen come first", runRenderCommand},
 };
 
 void printUsage(FILE* out) {
