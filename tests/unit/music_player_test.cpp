@@ -154,15 +154,25 @@ TEST_F(MusicPlayerTest, RestoresTheOutputVolumeWhenStopped) {
 }
 
 TEST_F(MusicPlayerTest, RunsSilentAndQuietWithoutASoundDevice) {
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    testing::internal::CaptureStderr();
-    testing::internal::CaptureStdout();
-    musicPlayer.start();
-    EXPECT_FALSE(musicPlayer.outputOpen());
-    EXPECT_FALSE(musicPlayer.playing());
-    musicPlayer.stop();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    struct Case {
+        const char* driver;
+        const char* device;
+    };
+    // No driver by that name; a sound system present but no card behind it.
+    const Case cases[] = {{"no-such-driver", ""}, {"alsa", "hw:97"}};
+    for (const Case& c : cases) {
+        setenv("SDL_AUDIODRIVER", c.driver, 1);
+        setenv("AUDIODEV", c.device, 1);
+        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
+        musicPlayer.start();
+        EXPECT_FALSE(musicPlayer.outputOpen()) << c.driver;
+        EXPECT_FALSE(musicPlayer.playing()) << c.driver;
+        musicPlayer.stop();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << c.driver;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.driver;
+    }
+    unsetenv("AUDIODEV");
 }
 
 TEST_F(MusicPlayerTest, RunsSilentWhenTheTrackIsMissingOrBroken) {

@@ -30,54 +30,53 @@ private:
     uint64_t state_;
 };
 
+// A running phase in cycles, 0 up to 1: `advance` returns the phase and steps it on by one frame.
+template <typename T>
+class Phase {
+public:
+    void start(double hz, double phase) {
+        step_ = static_cast<T>(hz / kSampleRate);
+        phase_ = static_cast<T>(phase);
+    }
+    void setFrequency(double hz) { step_ = static_cast<T>(hz / kSampleRate); }
+    T step() const { return step_; }
+    T advance() {
+        T now = phase_;
+        phase_ += step_;
+        if (phase_ >= T(1)) phase_ -= T(1);
+        return now;
+    }
+
+private:
+    T phase_ = 0;
+    T step_ = 0;
+};
+
 // Sawtooth with a polynomial correction at the wrap, so high partials do not fold back as hiss.
 class BandLimitedSaw {
 public:
-    void start(double hz, double phase) {
-        step_ = static_cast<float>(hz / kSampleRate);
-        phase_ = static_cast<float>(phase);
-    }
-    void setFrequency(double hz) { step_ = static_cast<float>(hz / kSampleRate); }
+    void start(double hz, double phase) { phase_.start(hz, phase); }
+    void setFrequency(double hz) { phase_.setFrequency(hz); }
     float next() {
-        float t = phase_;
+        const float step = phase_.step();
+        const float t = phase_.advance();
         float value = 2.0f * t - 1.0f;
-        if (t < step_) {
-            float x = t / step_;
+        if (t < step) {
+            float x = t / step;
             value -= x + x - x * x - 1.0f;
-        } else if (t > 1.0f - step_) {
-            float x = (t - 1.0f) / step_;
+        } else if (t > 1.0f - step) {
+            float x = (t - 1.0f) / step;
             value -= x * x + x + x + 1.0f;
         }
-        phase_ += step_;
-        if (phase_ >= 1.0f) phase_ -= 1.0f;
         return value;
     }
 
 private:
-    float phase_ = 0.0f;
-    float step_ = 0.0f;
+    Phase<float> phase_;
 };
 
-// Sine by phase accumulation in double precision: long notes keep their pitch exactly.
-class SineOscillator {
-public:
-    void start(double hz, double phase) {
-        step_ = hz / kSampleRate;
-        phase_ = phase;
-    }
-    void setFrequency(double hz) { step_ = hz / kSampleRate; }
-    float next() {
-        float value = static_cast<float>(std::sin(2.0 * kPi * phase_));
-        phase_ += step_;
-        if (phase_ >= 1.0) phase_ -= 1.0;
-        return value;
-    }
-    double phase() const { return phase_; }
-
-private:
-    double phase_ = 0.0;
-    double step_ = 0.0;
-};
+// Sine on a phase kept in double precision: long notes keep their pitch exactly.
+inline float sineAt(double phase) { return static_cast<float>(std::sin(2.0 * kPi * phase)); }
 
 // Trapezoidal state-variable filter: stable under fast cutoff changes, so sweeps never zipper or blow up.
 class StateVariableFilter {
