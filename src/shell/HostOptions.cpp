@@ -147,7 +147,7 @@ bool parseHostOptions(int argc, char** argv, const char* screensaverWindow, Host
         } else if (name == "--stats") {
             options.stats = true;
         } else if (takeSwitch(name, options.overrides)) {
-            // a setting's switch, taken
+            if (hasValue) return bad("takes no value");
         } else if (name == "--volume") {
             if (!takeValue()) return false;
             if (!parseCount(value, 100, number)) return bad("expects a percentage from 0 to 100");

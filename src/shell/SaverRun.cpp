@@ -79,14 +79,21 @@ int failToOpenWindow(InputOwner owner) {
     return 1;
 }
 
+bool overlaps(const MonitorRect& a, const MonitorRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
 // The main window on the first display of the table, black covers on the others. Full screen only:
-// a window of our own or a host's stands alone.
+// a window of our own or a host's stands alone. A display whose area overlaps the main one's gets no
+// cover, which would hide the show (X screens of their own are all reported at the origin).
 platform::GlContext* openWindows(ScreensaverApp& app, const Placement& placement) {
     if (placement.owner != InputOwner::Show) {
-        logText("Create window %dx%d...", placement.request.width, placement.request.height);
+        if (placement.owner == InputOwner::Host) logText("Draw into window 0x%lx...", placement.request.foreignWindow);
+        else logText("Create window %dx%d...", placement.request.width, placement.request.height);
         return platform::createMainWindow(placement.request);
     }
     platform::GlContext* context = nullptr;
+    MonitorRect mainArea;
     for (uint32_t i = 0; i < app.monitorCount; ++i) {
         MonitorInfo& monitor = app.monitors[i];
         if (monitor.monitorHandle == kNoMonitor) continue;
@@ -98,6 +105,9 @@ platform::GlContext* openWindows(ScreensaverApp& app, const Placement& placement
             context = platform::createMainWindow(request);
             if (context == nullptr) return nullptr;
             monitor.window = platform::mainWindow();
+            mainArea = monitor.rect;
+        } else if (overlaps(monitor.rect, mainArea)) {
+            logText("no cover: the display shares the show's area...");
         } else {
             monitor.window = platform::createCoverWindow(monitor.monitorHandle, kWindowTitle);
             if (monitor.window == nullptr) return nullptr;
