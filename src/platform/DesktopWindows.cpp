@@ -1,5 +1,7 @@
 #include "platform/DesktopWindows.h"
 
+#include "platform/Displays.h"
+
 #include <SDL.h>
 #include <X11/Xlib.h>
 
@@ -149,6 +151,10 @@ bool openDesktop(bool hosted) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, hosted ? "1" : "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "1");
     if (!desktop.videoUp) {
+        if (!displayReachable()) {
+            fprintf(stderr, "vantor3d: no display to show on ($DISPLAY is not set)\n");
+            return false;
+        }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             fprintf(stderr, "vantor3d: no display to show on: %s\n", SDL_GetError());
             return false;

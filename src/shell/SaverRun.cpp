@@ -113,6 +113,7 @@ platform::GlContext* openWindows(ScreensaverApp& app, const Placement& placement
             if (monitor.window == nullptr) return nullptr;
         }
     }
+    if (context == nullptr) fprintf(stderr, "vantor3d: no display to show on\n");
     return context;
 }
 
