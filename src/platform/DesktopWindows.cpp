@@ -5,9 +5,13 @@
 #include <SDL.h>
 #include <X11/Xlib.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace vantor::platform {
 namespace {
@@ -142,14 +146,23 @@ SDL_Window* makeMainWindow(const MainWindowRequest& request) {
 
 void closeAtExit() { closeDesktop(); }
 
+int keepIfDisplayDriver(dl_phdr_info* info, size_t, void*) {
+    const char* path = info->dlpi_name;
+    if (path != nullptr && strstr(path, "/dri/") != nullptr && strstr(path, "_dri.so") != nullptr)
+        dlopen(path, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    return 0;
+}
+
+// The GL library loads a driver module for the display with the context and unloads it when the display
+// closes. It stays to the end of the process instead: a show loads it once anyway, and what the driver
+// keeps for the process is then still in a module that leak checks can name.
+void keepDisplayDriverLoaded() { dl_iterate_phdr(keepIfDisplayDriver, nullptr); }
+
 }  // namespace
 
 bool openDesktop(bool hosted) {
     // Several windows on several displays: a full-screen one must not give way when another takes focus.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    // Under a host the host's saver is running us; on our own we keep the desktop's saver from starting.
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, hosted ? "1" : "0");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "1");
     if (!desktop.videoUp) {
         if (!displayReachable()) {
             fprintf(stderr, "vantor3d: no display to show on ($DISPLAY is not set)\n");
@@ -161,6 +174,10 @@ bool openDesktop(bool hosted) {
         }
         desktop.videoUp = true;
     }
+    // Under a host the host's saver is running us and keeps its say; on our own we keep the desktop's
+    // saver from starting over the show.
+    if (hosted) SDL_EnableScreenSaver();
+    else SDL_DisableScreenSaver();
     if (!desktop.exitHookSet) {
         desktop.exitHookSet = true;
         atexit(closeAtExit);
@@ -183,6 +200,7 @@ GlContext* createMainWindow(const MainWindowRequest& request) {
         SDL_DestroyWindow(window);
         return nullptr;
     }
+    keepDisplayDriverLoaded();
     desktop.main.window = window;
     desktop.main.context = context;
     return &desktop.main;

@@ -14,11 +14,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "assets/ArchiveFile.h"
 #include "unit/TestEnvironment.h"
 #include "unit/XvfbDisplay.h"
 
@@ -33,11 +33,10 @@ constexpr const char* kProgram = VANTOR_BINARY_DIR "/vantor3d";
 constexpr const char* kShowArchive = VANTOR_BINARY_DIR "/fixtures/desktop-show.rar";
 constexpr auto kStartLimit = 90s;  // loading, then the six-second loading screen, on a slow machine
 
+// The whole file; empty when it is not there (yet).
 std::string readWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string bytes, problem;
+    return readFileBytes(path.c_str(), &bytes, &problem) ? bytes : std::string();
 }
 
 // Runs a command line with the test's DISPLAY, for at most 20 seconds; its standard output.
