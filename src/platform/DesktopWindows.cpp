@@ -92,6 +92,22 @@ MouseButton buttonOf(Uint8 button) {
     }
 }
 
+int ignoreXError(Display*, XErrorEvent*) { return 0; }
+
+// Asked on a connection of our own: the video system ends the process on an X error, where a window id
+// that names no window is only a mistake to report.
+bool xWindowExists(unsigned long id) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return false;
+    XErrorHandler previous = XSetErrorHandler(ignoreXError);
+    XWindowAttributes attributes;
+    const bool exists = XGetWindowAttributes(display, id, &attributes) != 0;
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    XCloseDisplay(display);
+    return exists;
+}
+
 void setGlAttributes() {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
@@ -138,6 +154,10 @@ SDL_Window* makeMainWindow(const MainWindowRequest& request) {
         return SDL_CreateWindow(request.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, request.width,
                                 request.height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     case ShowSurface::ForeignWindow:
+        if (!xWindowExists(request.foreignWindow)) {
+            SDL_SetError("there is no X window 0x%lx", request.foreignWindow);
+            return nullptr;
+        }
         SDL_SetHint(SDL_HINT_VIDEO_FOREIGN_WINDOW_OPENGL, "1");
         return SDL_CreateWindowFrom(reinterpret_cast<const void*>(static_cast<uintptr_t>(request.foreignWindow)));
     }

@@ -289,6 +289,13 @@ TEST_F(DesktopShowTest, DrawsIntoAGivenWindow) {
         << "the host's window went away with the show";
 }
 
+TEST_F(DesktopShowTest, AWindowIdThatNamesNoWindowFailsWithAReason) {
+    ShowProcess show(folder_, {"--window-id", "0x7654321"});
+    EXPECT_TRUE(exitedWith(show.waitExit(), 1)) << show.output();
+    EXPECT_NE(show.output().find("there is no X window 0x7654321"), std::string::npos) << show.output();
+    EXPECT_NE(show.output().find("Cannot creat window!"), std::string::npos) << show.output();
+}
+
 class TwoScreenShowTest : public DesktopShowTest {
 protected:
     std::vector<std::string> screens() const override {
