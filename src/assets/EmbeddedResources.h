@@ -9,8 +9,12 @@
 namespace vantor {
 
 constexpr const char* kCustomData = "CustomData";
+// The program's icon (id kResIcon): a 32-bit TGA with alpha, for the windows and the desktop entry.
+constexpr const char* kIconType = "Icon";
+constexpr const char* kBitmap = "Bitmap";  // pictures shown as they are (the preview picture)
 
 enum ResourceId : uint16_t {
+    kResIcon = 111,
     kResPreviewPicture = 118,
     kResTextTable = 120,
     kResLoaderRightDown = 129,

@@ -32,6 +32,14 @@ void SceneDirector::resetForLoad() {
     fadeFromBlack = fadeToBlack = fadeFromWhite = fadeToWhite = FadeWindow();
 }
 
+void SceneDirector::hideDynamicObjects() {
+    if (dynamicObjects_ == nullptr) return;
+    for (SceneObject* object : *dynamicObjects_) {
+        object->keyframes.clear();
+        object->active = false;
+    }
+}
+
 bool SceneDirector::firstReportOfUnopened(const char* path) {
     for (int i = 0; i < unopenedCount_; ++i)
         if (strcmp(unopenedPaths_[i], path) == 0) return false;
@@ -59,14 +67,14 @@ void SceneDirector::loadScene() {
     if (!opened) {
         char text[kDirectoryCapacity + 32];
         snprintf(text, sizeof text, "Scene: %s not open", path);
-        reportDataFault(path, 0, "scene file missing");
-        if (firstReportOfUnopened(path)) platform::showMessageBox("ARCHIVE Error", text, platform::MessageIcon::Error);
+        if (nextNamedIn[0] != '\0')
+            reportDataFault(nextNamedIn, nextNamedAt, "scene file \"%s\" missing", path);
+        else
+            reportDataFault(path, 0, "scene file missing");
+        if (unopenedMessageBox && firstReportOfUnopened(path))
+            platform::showMessageBox("ARCHIVE Error", text, platform::MessageIcon::Error);
     }
-    if (dynamicObjects_ != nullptr)
-        for (SceneObject* object : *dynamicObjects_) {
-            object->keyframes.clear();
-            object->active = false;
-        }
+    hideDynamicObjects();
     bool playable = opened && readScene(reader);
     file.Close();
     if (playable) {
@@ -82,10 +90,13 @@ void SceneDirector::loadScene() {
     }
     // Play the last good scene again, in its own world; its lines name what comes after it.
     resetForLoad();
+    hideDynamicObjects();
     activeWorld = playableWorld_;
     worldChange = false;
     snprintf(sceneDirectory, sizeof sceneDirectory, "%s", playableDirectory_);
-    snprintf(currentScenePath, sizeof currentScenePath, "%s%s", playableDirectory_, playableName_);
+    if (snprintf(currentScenePath, sizeof currentScenePath, "%s%s", playableDirectory_, playableName_) >=
+        static_cast<int>(sizeof currentScenePath))
+        reportDataFault(currentScenePath, 0, "scene path longer than %zu characters, cut", sizeof currentScenePath - 1);
     MemoryFile again;
     DataTextReader fallback(again, currentScenePath);
     if (fallback.openMember() && readScene(fallback)) return;
@@ -195,16 +206,18 @@ void SceneDirector::applyCommand(DataTextReader& reader, float& choiceCount) {
 void SceneDirector::chooseNext(DataTextReader& reader, const char* text, float choiceCount) {
     char family[kSceneNameCapacity];
     if (!reader.scanName(text, family, sizeof family, "scene name")) return;
-    int n = static_cast<int>(choiceCount);
-    if (n < 0) {
+    int n = 0;
+    if (!(choiceCount >= 0.0f))
         reader.fault("negative choice count counts as 0");
-        n = 0;
-    }
+    else
+        n = choiceCount < 1000.0f ? static_cast<int>(choiceCount) : 1000;  // beyond any cycle counter
     int index = 0;
     if (n > 0) {
         index = cycleCounter;
         while (index > n) index -= n + 1;
     }
+    snprintf(nextNamedIn, sizeof nextNamedIn, "%s", reader.path());
+    nextNamedAt = reader.lineNumber();
     if (snprintf(nextSceneName, sizeof nextSceneName, "%s%d.txt", family, index) >=
         static_cast<int>(sizeof nextSceneName))
         reader.fault("next scene name longer than %zu characters, cut", sizeof nextSceneName - 1);

@@ -58,6 +58,7 @@ bool openMusicOutput(int sampleRate) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    Mix_Init(MIX_INIT_OGG);  // without the decoder the track will not load, and the show runs silent
     output.outputPercent.store(100);
     Mix_SetPostMix(applyOutputVolume, nullptr);
     output.open = true;
@@ -94,6 +95,7 @@ void stopMusicOutput() {
     output.track = nullptr;
     Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
+    Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     output.open = false;
 }

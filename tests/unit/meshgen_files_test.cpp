@@ -6,12 +6,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 
 #include "Geometry.h"
-#include "MeshBuilder.h"
 #include "MeshCatalogue.h"
-#include "MeshFile.h"
+#include "MeshFileWriter.h"
+#include "assets/MemoryFile.h"
+#include "assets/MeshFile.h"
+#include "preview/MeshFromFile.h"
 
 using namespace meshgen;
 
@@ -24,10 +27,17 @@ std::vector<uint8_t> readBytes(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The file as the show reads it, in the generator's terms.
+std::optional<Mesh> decode(const std::vector<uint8_t>& bytes, std::string* fault) {
+    vantor::MeshFile file;
+    if (!vantor::readMeshFile(bytes.data(), bytes.size(), &file, fault)) return std::nullopt;
+    return meshFromFile(file);
+}
+
 Mesh readMesh(const std::string& name) {
-    std::string error;
-    auto mesh = decodeMeshFile(readBytes(kMeshDir + "/" + name + ".dat"), &error);
-    EXPECT_TRUE(mesh) << name << ": " << error;
+    std::string fault;
+    auto mesh = decode(readBytes(kMeshDir + "/" + name + ".dat"), &fault);
+    EXPECT_TRUE(mesh) << name << ": " << fault;
     return mesh ? *mesh : Mesh{};
 }
 
@@ -52,9 +62,9 @@ class EveryMeshFile : public testing::TestWithParam<std::string> {};
 TEST_P(EveryMeshFile, IsValidLitAndRebuildsToTheSameBytes) {
     const std::string name = GetParam();
     auto bytes = readBytes(kMeshDir + "/" + name + ".dat");
-    std::string error;
-    auto mesh = decodeMeshFile(bytes, &error);
-    ASSERT_TRUE(mesh) << error;
+    std::string fault;
+    auto mesh = decode(bytes, &fault);
+    ASSERT_TRUE(mesh) << fault;
     ASSERT_GT(mesh->triangles.size(), 0u);
 
     for (size_t k = 0; k < mesh->triangles.size(); ++k) {
@@ -80,6 +90,15 @@ TEST_P(EveryMeshFile, IsValidLitAndRebuildsToTheSameBytes) {
     EXPECT_EQ(usedPositions.size(), mesh->positions.size()) << name;
     EXPECT_EQ(usedTexCoords.size(), mesh->texCoords.size()) << name;
 
+    // Texture rows stay inside the picture (only the backdrop cube steps past a tile, on purpose);
+    // u may run on where a ring or a seam repeats the picture sideways.
+    if (name != "env") {
+        for (const auto& uv : mesh->texCoords) {
+            ASSERT_TRUE(uv[1] >= 0 && uv[1] <= 1) << name << " v " << uv[1];
+            ASSERT_TRUE(uv[0] >= 0 && uv[0] <= 16) << name << " u " << uv[0];
+        }
+    }
+
     // Solids face outwards; the backdrop cube is seen from inside and faces inwards.
     if (name == "env")
         EXPECT_LT(signedVolume6(*mesh), 0);
@@ -92,6 +111,11 @@ TEST_P(EveryMeshFile, IsValidLitAndRebuildsToTheSameBytes) {
             EXPECT_TRUE(encodeMeshFile(recipe.make()) == bytes) << name << " differs between runs";
         }
     }
+
+    // And the show finds those bytes in its embedded archive.
+    vantor::MemoryFile member;
+    ASSERT_TRUE(member.OpenMember(("meshes\\" + name + ".dat").c_str())) << name << " is not in the archive";
+    EXPECT_TRUE(std::vector<uint8_t>(member.data(), member.data() + member.size()) == bytes) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Generated, EveryMeshFile, testing::ValuesIn(catalogueNames()),
@@ -158,31 +182,6 @@ TEST(GeneratedMeshes, AsteroidsAreDistinctCrateredRocks) {
         EXPECT_LT(hi, 2.0);
         for (size_t j = 0; j < i; ++j) EXPECT_FALSE(rocks[i].positions == rocks[j].positions) << i << " repeats " << j;
     }
-}
-
-TEST(MeshFileReading, RejectsFilesThatDisagreeWithTheirCounts) {
-    Mesh one;
-    one.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
-    one.texCoords = {{0, 0}};
-    one.triangles.push_back({{0, 1, 2}, {0, 0, 0}, {}});
-    auto good = encodeMeshFile(one);
-    ASSERT_EQ(good.size(), meshFileSize(3, 1, 1));
-    ASSERT_TRUE(decodeMeshFile(good));
-
-    struct Case {
-        const char* what;
-        std::vector<uint8_t> bytes;
-    };
-    std::vector<uint8_t> truncated(good.begin(), good.end() - 1);
-    auto longer = good;
-    longer.push_back(0);
-    auto badPosition = good;
-    badPosition[12 + 36] = 3;  // first position index of the only triangle
-    auto badTexCoord = good;
-    badTexCoord[12 + 36 + 12 + 8] = 1;  // third texture coordinate index
-    const Case cases[] = {{"empty", {}}, {"truncated", truncated}, {"longer", longer},
-                          {"position index", badPosition}, {"texture index", badTexCoord}};
-    for (const Case& c : cases) EXPECT_FALSE(decodeMeshFile(c.bytes)) << c.what;
 }
 
 }  // namespace

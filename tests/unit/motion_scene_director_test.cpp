@@ -98,6 +98,8 @@ TEST(SceneFile, NumberedFileChoice) {
         {10, "random 3\r\nnext out\r\n", "out2.txt"},
         {7, "next a\r\nrandom 4\r\n", "a1.txt"},  // "next" takes the count in force when it is read
         {5, "random -3\r\nnext neg\r\n", "neg0.txt"},
+        {5, "random nan\r\nnext odd\r\n", "odd0.txt"},
+        {5, "random 1e30\r\nnext big\r\n", "big5.txt"},
     };
     for (const Case& c : cases) {
         DirectorBench bench;
@@ -207,13 +209,20 @@ TEST(SceneFile, AnUnplayableSceneFallsBackToTheLastGoodOne) {
     bench.play("scene\r\nnext missing\r\nworld red_aster\r\n" + keys({0, 10}) + "end", "worlds\\blue\\blue2plt\\scenes\\",
                "good.txt");
     World* good = bench.director.activeWorld;
-    bench.director.loadScene();  // red_aster's missing1.txt is not there
-    EXPECT_TRUE(bench.faults.has("scene file missing")) << bench.faults.all();
+    bench.director.loadScene();  // red_aster's missing0.txt is not there
+    EXPECT_TRUE(bench.faults.has("scene file \"worlds\\red\\red_aster\\scenes\\missing0.txt\" missing", 2)) << bench.faults.all();
     EXPECT_STREQ(bench.director.currentScenePath, "worlds\\blue\\blue2plt\\scenes\\good.txt");
     EXPECT_EQ(bench.director.activeWorld, good);
     EXPECT_TRUE(bench.director.cameraTrack.evaluable());
     EXPECT_FALSE(bench.director.sceneEnded);
     EXPECT_TRUE(bench.director.worldChange) << "the replayed scene names its successor again";
+
+    MeshInstance* ship = bench.addMesh("ship", {});
+    bench.data.add("worlds\\red\\red_aster\\scenes\\missing0.txt", "scene\r\nset ship\r\n" + keys({0, 10}) + "end");
+    bench.director.loadScene();  // a scene whose only track is the ship's: no camera track
+    EXPECT_TRUE(bench.faults.has("no camera track")) << bench.faults.all();
+    EXPECT_FALSE(ship->active) << "what the unplayable scene set is hidden again";
+    EXPECT_STREQ(bench.director.currentScenePath, "worlds\\blue\\blue2plt\\scenes\\good.txt");
 
     DirectorBench first;  // nothing has played yet: move on to what the broken scene names
     first.play("scene\r\nnext other\r\nend");

@@ -124,10 +124,20 @@ TEST_F(MusicPlayerTest, OpensNoAudioWhenMusicIsOff) {
     EXPECT_NE(stat(deviceFile_.c_str(), &info), 0) << "the disk device was opened";
 }
 
+// The level of the first half second of sound. The device runs before the track starts, so the output
+// may open with a little silence of varying length.
+double openingLevel(const std::vector<int16_t>& samples) {
+    size_t start = 0;
+    while (start < samples.size() && samples[start] == 0) ++start;
+    start -= start % 2;
+    const size_t length = kBytesPerSecond / sizeof(int16_t) / 2;
+    if (start + length > samples.size()) return 0.0;
+    return rms(samples, start, start + length);
+}
+
 // Volume works twice, on the output and on the track, so the level goes with its square.
 TEST_F(MusicPlayerTest, VolumeScalesTheOutputAtBothStages) {
-    std::vector<int16_t> full = playFor(1.0);
-    const double fullLevel = rms(full, 0, full.size());
+    const double fullLevel = openingLevel(playFor(1.5));
     ASSERT_GT(fullLevel, 0.01);
     struct Case {
         uint32_t volume;
@@ -137,8 +147,7 @@ TEST_F(MusicPlayerTest, VolumeScalesTheOutputAtBothStages) {
     for (const Case& c : cases) {
         unlink(deviceFile_.c_str());
         settings.Volume = c.volume;
-        std::vector<int16_t> scaled = playFor(1.0);
-        EXPECT_NEAR(rms(scaled, 0, scaled.size()) / fullLevel, c.level, 0.01 + 0.05 * c.level)
+        EXPECT_NEAR(openingLevel(playFor(1.5)) / fullLevel, c.level, 0.01 + 0.03 * c.level)
             << "Volume " << c.volume;
     }
 }

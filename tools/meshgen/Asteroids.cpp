@@ -128,8 +128,8 @@ Mesh makeAsteroid(int variant) {
     static const RockStyle styles[] = {
         // An elongated potato with a few large craters.
         {11, 3, {1.45, 0.9, 0.8}, 0.16, 0.05, false, 14, 0.55, 75},
-        // A round, heavily cratered body.
-        {23, 3, {1.0, 0.95, 0.92}, 0.08, 0.03, false, 40, 0.45, 75},
+        // A round, heavily cratered body, finer than the others so its crater rims stay sharp.
+        {23, 4, {1.0, 0.95, 0.92}, 0.08, 0.03, false, 48, 0.42, 75},
         // An angular, ridged fragment.
         {37, 3, {1.15, 0.8, 1.0}, 0.22, 0.09, true, 8, 0.4, 38},
         // Small lumpy debris.

@@ -25,7 +25,7 @@ double roundedNose(double t, double from) {
 
 }  // namespace
 
-// "inter": a single-seat interceptor, 9 long with a 10.9 span; twin wing-tip engines whose nozzles
+// "inter": a single-seat interceptor, 9.1 long with an 11 span; twin wing-tip engines whose nozzles
 // sit at (-3.5, +-4.9, -0.25).
 Mesh makeFighter() {
     MeshBuilder out;
@@ -39,7 +39,7 @@ Mesh makeFighter() {
     out.add(loft(ringsAlongX(hull, 28, 22), atlas::kHull, Caps::Start, atlas::kGlow));
 
     // Cockpit canopy on the spine ahead of the wings.
-    out.add(bubble(1.25, 0.42, 0.5, atlas::kGlass), Frame::at({2.2, 0, 0.45}), 60);
+    out.add(bubble(1.4, 0.44, 0.42, atlas::kGlass), Frame::at({2.2, 0, 0.6}), 60);
 
     // Swept wings running out to the engine pods, a little dihedral.
     Part wing = blade({-0.3, 0.7, -0.25}, {-2.0, 4.5, -0.1}, {1, 0, 0}, {0, 0, 1}, 3.4, 1.5, 0.12, atlas::kPlating);
@@ -66,7 +66,7 @@ Mesh makeFighter() {
     return out.mesh();
 }
 
-// "bomber": a heavy two-seat strike craft, 13.2 long, 11 span: a broad lifting body, forward-swept
+// "bomber": a heavy two-seat strike craft, 13.6 long, 11.3 span: a broad lifting body, forward-swept
 // wings, twin engines inboard (nozzles at (-6.4, +-1.7, 0)) and a dorsal turret.
 Mesh makeBomber() {
     MeshBuilder out;
@@ -94,7 +94,7 @@ Mesh makeBomber() {
     return out.mesh();
 }
 
-// "shuttle": a small passenger shuttle, 8.4 long, 5.6 span: a boxy rounded cabin with a wide
+// "shuttle": a small passenger shuttle, 8.9 long, 5.6 span: a boxy rounded cabin with a wide
 // windscreen, stub delta wings and two engines under the tail (nozzles at (-4.4, +-0.9, -0.4)).
 Mesh makeShuttle() {
     MeshBuilder out;
@@ -120,7 +120,7 @@ Mesh makeShuttle() {
     return out.mesh();
 }
 
-// "corvette": a patrol corvette, 42 long: a slender armoured hull, a stepped bridge tower, two engine
+// "corvette": a patrol corvette, 44 long: a slender armoured hull, a stepped bridge tower, two engine
 // pods on pylons (nozzles at (-22, +-7.5, -1)) plus a main drive (nozzle at (-19.6, 0, 0.4)), three
 // turrets, radiator fins and a sensor mast.
 Mesh makeCorvette() {
@@ -166,7 +166,7 @@ Mesh makeCorvette() {
     return out.mesh();
 }
 
-// "cargo": a bulk hauler, 72 long: a crew cab at the front, an open truss spine carrying six
+// "cargo": a bulk hauler, 70 long: a crew cab at the front, an open truss spine carrying nine
 // containers, and a drive block with three engines (nozzles at (-36, 0, 4) and (-36, +-4.5, -2.5)).
 Mesh makeCargoHauler() {
     MeshBuilder out;
@@ -215,8 +215,13 @@ Mesh makeFrigate() {
     hull.x0 = -90;
     hull.x1 = 90;
     hull.exponent = 3.2;
-    hull.halfWidth = [](double t) { return 24.0 * (0.75 + 0.25 * smoothstep(0, 0.25, t)) * (1 - 0.7 * smoothstep(0.45, 1.0, t)); };
-    hull.halfHeight = [](double t) { return 13.0 * (0.85 + 0.15 * smoothstep(0, 0.2, t)) * (1 - 0.55 * smoothstep(0.5, 1.0, t)); };
+    // A dagger: full beam over the after third, then straight flanks to a blunt bow.
+    hull.halfWidth = [](double t) {
+        return 24.0 * (0.8 + 0.2 * smoothstep(0, 0.15, t)) * (t < 0.35 ? 1.0 : lerp(1.0, 0.2, (t - 0.35) / 0.65));
+    };
+    hull.halfHeight = [](double t) {
+        return 13.0 * (0.85 + 0.15 * smoothstep(0, 0.15, t)) * (t < 0.5 ? 1.0 : lerp(1.0, 0.4, (t - 0.5) / 0.5));
+    };
     hull.centreZ = [](double t) { return 2.0 * smoothstep(0.5, 1.0, t); };
     out.add(loft(ringsAlongX(hull, 36, 32), atlas::kHull, Caps::Both, atlas::kDetail), Frame(), 30);
     // Ventral keel.

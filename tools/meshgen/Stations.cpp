@@ -51,7 +51,7 @@ void dockingArm(MeshBuilder& out, V3 root, V3 dir, double length, double radius)
 
 }  // namespace
 
-// "st1": a ring station, 150 across: a hub with a docking spire, one habitat ring on four spokes,
+// "st1": a ring station, 138 across: a hub with a docking spire, one habitat ring on four spokes,
 // habitation pods on the ring and two solar wings.
 Mesh makeRingStation() {
     MeshBuilder out;
@@ -76,7 +76,7 @@ Mesh makeRingStation() {
     return out.mesh();
 }
 
-// "st2": the great wheel, 330 across and the largest mesh: a spindle with docking arms at both ends,
+// "st2": the great wheel, 324 across and the largest mesh: a spindle with docking arms at both ends,
 // two counter-placed habitat rings on six spokes each, habitation modules, a central sphere,
 // solar farms on four masts and radiator fins.
 Mesh makeWheelStation() {
@@ -131,7 +131,7 @@ Mesh makeWheelStation() {
     return out.mesh();
 }
 
-// "st3": a mining outpost, 100 across: four pressurised modules in a cross around a core, fuel
+// "st3": a mining outpost, 88 by 138: four pressurised modules in a cross around a core, fuel
 // tanks, a drilling tower, a landing pad, a comms mast and solar wings.
 Mesh makeOutpost() {
     MeshBuilder out;
@@ -161,7 +161,7 @@ Mesh makeOutpost() {
     return out.mesh();
 }
 
-// "relay": a communications relay satellite, 34 across: an instrument bus, two solar wings, a large
+// "relay": a communications relay satellite, 32 across: an instrument bus, two solar wings, a large
 // dish and a mast of antennae.
 Mesh makeRelaySatellite() {
     MeshBuilder out;

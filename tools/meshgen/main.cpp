@@ -6,7 +6,7 @@
 #include <string>
 
 #include "MeshCatalogue.h"
-#include "MeshFile.h"
+#include "MeshFileWriter.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {

@@ -71,7 +71,7 @@ void renderPad(const NoteEvent& e, const Score& score, Buses& buses) {
             double sweep = 0.5 - 0.4 * std::cos(2.0 * kPi * score.sweepCycles * phase) -
                            0.1 * std::cos(2.0 * kPi * (5 * score.sweepCycles) * phase);
             double opening = smoothRamp(t / swell.attack);
-            double cutoff = 300.0 * pitchTilt * std::pow(2.0, 2.3 * sweep + 0.7 * opening);
+            double cutoff = 360.0 * pitchTilt * std::pow(2.0, 2.3 * sweep + 0.7 * opening);
             filterLeft.setLowPass(cutoff, 0.9);
             filterRight.setLowPass(cutoff, 0.9);
             for (int s = 0; s < kSaws; ++s) {
@@ -90,8 +90,8 @@ void renderPad(const NoteEvent& e, const Score& score, Buses& buses) {
     }
 }
 
-// A round sine bass with a little of its octave, centred.
-void renderBass(const NoteEvent& e, const Score& score, Buses& buses) {
+// The chord's root, low and round: a sine with a little of its octave, centred.
+void renderRoot(const NoteEvent& e, const Score& score, Buses& buses) {
     const Swell swell(e, 2.0, 3.0);
     Phase<double> fundamental, octave;
     const double hz = midiToHz(e.note);
@@ -191,7 +191,7 @@ void renderAir(const NoteEvent& e, const Score& score, Buses& buses) {
 void renderNote(const NoteEvent& note, const Score& score, Buses& buses) {
     switch (note.instrument) {
         case Instrument::Pad: renderPad(note, score, buses); break;
-        case Instrument::Bass: renderBass(note, score, buses); break;
+        case Instrument::Root: renderRoot(note, score, buses); break;
         case Instrument::Bell: renderBell(note, score, buses); break;
         case Instrument::Lead: renderLead(note, score, buses); break;
         case Instrument::Air: renderAir(note, score, buses); break;

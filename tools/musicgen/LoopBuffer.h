@@ -31,6 +31,18 @@ public:
     const float* left() const { return left_.data(); }
     const float* right() const { return right_.data(); }
 
+    void scale(float gain) {
+        for (size_t i = 0; i < left_.size(); ++i) {
+            left_[i] *= gain;
+            right_[i] *= gain;
+        }
+    }
+    // Gives the memory back once a bus has been used.
+    void release() {
+        std::vector<float>().swap(left_);
+        std::vector<float>().swap(right_);
+    }
+
     void addFrom(const LoopBuffer& other, float gain) {
         for (size_t i = 0; i < left_.size(); ++i) {
             left_[i] += gain * other.left_[i];

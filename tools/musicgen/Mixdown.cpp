@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <thread>
+#include <utility>
 
 #include "Buses.h"
 #include "Instruments.h"
@@ -50,7 +51,7 @@ void runRoundLoop(Effect& effect, const LoopBuffer& input, float gain, bool swap
 
 }  // namespace
 
-std::vector<float> mixdown(const Score& score) {
+LoopBuffer mixdown(const Score& score) {
     const size_t frames = static_cast<size_t>(std::llround(score.loopSeconds * kSampleRate));
     Buses buses(frames);
     for (const NoteEvent& note : score.notes) renderNote(note, score, buses);
@@ -58,6 +59,7 @@ std::vector<float> mixdown(const Score& score) {
     // Dotted-eighth echo at 60 beats per minute; its repeats also go into the hall.
     PingPongEcho echo(0.75, 0.42f);
     runRoundLoop(echo, buses.echo, 1.0f, false, buses.dry, &buses.reverb);
+    buses.echo.release();
 
     // The hall twice, the second fed with the sides swapped and its output swapped back: whatever the
     // network favours on one side it then favours equally on the other, so the image stays centred.
@@ -72,17 +74,14 @@ std::vector<float> mixdown(const Score& score) {
     runRoundLoop(hall, buses.reverb, kHallLevel, false, buses.dry, nullptr);
     mirrored.join();
     buses.dry.addFrom(mirroredWet, 1.0f);
+    mirroredWet.release();
+    buses.reverb.release();
 
     float peak = 0.0f;
     for (size_t i = 0; i < frames; ++i)
         peak = std::max({peak, std::fabs(buses.dry.left()[i]), std::fabs(buses.dry.right()[i])});
-    const float gain = peak > 0.0f ? kPeakLevel / peak : 1.0f;
-    std::vector<float> interleaved(2 * frames);
-    for (size_t i = 0; i < frames; ++i) {
-        interleaved[2 * i] = gain * buses.dry.left()[i];
-        interleaved[2 * i + 1] = gain * buses.dry.right()[i];
-    }
-    return interleaved;
+    if (peak > 0.0f) buses.dry.scale(kPeakLevel / peak);
+    return std::move(buses.dry);
 }
 
 }  // namespace musicgen

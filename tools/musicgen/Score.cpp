@@ -15,7 +15,7 @@ constexpr int kChordCount = 8;
 constexpr double kCycleSeconds = kChordSeconds * kChordCount;
 
 struct Chord {
-    int bass;
+    int root;  // the low note under the pad
     int voicing[5];  // the pad's notes, voiced close so neighbouring chords share or step between tones
 };
 
@@ -105,7 +105,7 @@ Score composeScore(double loopSeconds) {
                     writer.add(Instrument::Pad, chordStart - 1.2, kChordSeconds, chord.voicing[v] + 12, 0.35f,
                                side * 0.6f);
             }
-            writer.add(Instrument::Bass, chordStart - 0.4, kChordSeconds - 0.8, chord.bass, 1.0f, 0.0f);
+            writer.add(Instrument::Root, chordStart - 0.4, kChordSeconds - 0.8, chord.root, 1.0f, 0.0f);
 
             for (int step = 0; step < kArpeggioSteps; ++step) {
                 double t = chordStart + 0.5 * step;

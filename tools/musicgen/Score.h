@@ -5,7 +5,7 @@
 
 namespace musicgen {
 
-enum class Instrument { Pad, Bass, Bell, Lead, Air };
+enum class Instrument { Pad, Root, Bell, Lead, Air };
 
 struct NoteEvent {
     Instrument instrument;

@@ -3,6 +3,7 @@
 #include <ogg/ogg.h>
 #include <vorbis/vorbisenc.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace musicgen {
@@ -24,7 +25,7 @@ bool writePages(ogg_stream_state& stream, FILE* file, bool flush) {
 
 }  // namespace
 
-bool writeOggVorbis(const std::string& path, const std::vector<float>& interleavedStereo, int sampleRate,
+bool writeOggVorbis(const std::string& path, const float* left, const float* right, size_t frames, int sampleRate,
                     float quality) {
     vorbis_info info;
     vorbis_info_init(&info);
@@ -57,7 +58,6 @@ bool writeOggVorbis(const std::string& path, const std::vector<float>& interleav
     ogg_stream_packetin(&stream, &codebooks);
     bool ok = writePages(stream, file, true);  // audio starts on a fresh page
 
-    const size_t frames = interleavedStereo.size() / 2;
     size_t done = 0;
     bool ended = false;
     while (ok && !ended) {
@@ -67,11 +67,8 @@ bool writeOggVorbis(const std::string& path, const std::vector<float>& interleav
             ended = true;
         } else {
             float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(n));
-            const float* in = interleavedStereo.data() + 2 * done;
-            for (size_t i = 0; i < n; ++i) {
-                buffer[0][i] = in[2 * i];
-                buffer[1][i] = in[2 * i + 1];
-            }
+            std::copy(left + done, left + done + n, buffer[0]);
+            std::copy(right + done, right + done + n, buffer[1]);
             vorbis_analysis_wrote(&dsp, static_cast<int>(n));
             done += n;
         }

@@ -41,6 +41,8 @@ int main(int argc, char** argv) {
     if (out.empty()) return usage();
 
     musicgen::Score score = musicgen::composeScore(seconds);
-    std::vector<float> samples = musicgen::mixdown(score);
-    return musicgen::writeOggVorbis(out, samples, musicgen::kSampleRate, 0.4f) ? 0 : 1;
+    musicgen::LoopBuffer track = musicgen::mixdown(score);
+    return musicgen::writeOggVorbis(out, track.left(), track.right(), track.frames(), musicgen::kSampleRate, 0.4f)
+               ? 0
+               : 1;
 }

@@ -6,6 +6,10 @@
 #include <cstring>
 
 namespace vantor::tool {
+
+int runTrace(int argc, char** argv);
+int runCheck(int argc, char** argv);
+
 namespace {
 
 const CommandEntry commands[] = {
@@ -20,6 +24,9 @@ const CommandEntry commands[] = {
                "                            stills of the show drawn headless (default 1280x720); several\n"
                "                            moments write OUT-<seconds>.png each; with --loading the six\n"
                "                            seconds of the loading screen come first", runRenderCommand},
+    {"check", "check [--archive FILE | --dir DIR]   every data file read and checked", runCheck},
+    {"trace", "trace [--archive FILE | --dir DIR] [--seed N] [--galaxy on|off] [--timescale 0-3] [--dt S] [--seconds S] [--camera]",
+     runTrace},
 };
 
 void printUsage(FILE* out) {

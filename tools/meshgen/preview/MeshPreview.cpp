@@ -1,9 +1,10 @@
-// vantor_meshpreview MESH.dat OUT.png [--uv]
+// vantor_meshpreview MESH.dat OUT.png [--uv | --check]
 // Draws a mesh file from four directions (front quarter, side, top, rear quarter) with its per-corner
 // normals lit by one light and a checker laid out by its texture coordinates, so that shape, normals
 // and texture layout can be looked at without the show. Faces seen from behind are drawn magenta,
 // normals pointing away from the viewer on front faces cyan: both mean wrong winding or normals.
-// With --uv it draws the texture coordinate layout instead (the square 0..1, v up).
+// With --uv it draws the texture coordinate layout instead (the square 0..1, v up); with --check it
+// fails when any face is seen from behind.
 #include <png.h>
 
 #include <algorithm>
@@ -15,7 +16,7 @@
 #include <vector>
 
 #include "Geometry.h"
-#include "MeshFile.h"
+#include "MeshFromFile.h"
 
 using namespace meshgen;
 
@@ -141,27 +142,29 @@ void drawLayout(Image& img, const Mesh& mesh) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s MESH.dat OUT.png [--uv]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s MESH.dat OUT.png [--uv | --check]\n", argv[0]);
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::string error;
-    auto mesh = decodeMeshFile(bytes, &error);
-    if (!mesh) {
+    vantor::MeshFile file;
+    if (!vantor::readMeshFile(bytes.data(), bytes.size(), &file, &error)) {
         std::fprintf(stderr, "%s: %s\n", argv[1], error.c_str());
         return 1;
     }
+    const Mesh mesh = meshFromFile(file);
     bool layout = argc > 3 && std::strcmp(argv[3], "--uv") == 0;
+    bool check = argc > 3 && std::strcmp(argv[3], "--check") == 0;
     const int size = 400;
     Image img(size * 2, size * 2);
     if (layout) {
-        drawLayout(img, *mesh);
+        drawLayout(img, mesh);
     } else {
-        drawView(img, 0, size, size, *mesh, 35, 25);      // front quarter, from above
-        drawView(img, size, size, size, *mesh, 90, 0);    // side
-        drawView(img, 0, 0, size, *mesh, 0, 90);          // top
-        drawView(img, size, 0, size, *mesh, 210, -20);    // rear quarter, from below
+        drawView(img, 0, size, size, mesh, 35, 25);      // front quarter, from above
+        drawView(img, size, size, size, mesh, 90, 0);    // side
+        drawView(img, 0, 0, size, mesh, 0, 90);          // top
+        drawView(img, size, 0, size, mesh, 210, -20);    // rear quarter, from below
     }
     long backPixels = 0, awayPixels = 0;
     std::vector<int> backTriangles;
@@ -175,7 +178,7 @@ int main(int argc, char** argv) {
     if (!layout) std::printf("%s: %ld back-facing pixels, %ld pixels with normals turned away\n", argv[1], backPixels, awayPixels);
     for (int k : backTriangles) {
         if (k < 0) continue;
-        const auto& p = mesh->positions[mesh->triangles[size_t(k)].position[0]];
+        const auto& p = mesh.positions[mesh.triangles[size_t(k)].position[0]];
         std::printf("  seen from behind: triangle %d at (%.2f %.2f %.2f)\n", k, p[0], p[1], p[2]);
     }
     png_image png;
@@ -188,5 +191,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot write %s\n", argv[2]);
         return 1;
     }
-    return 0;
+    return check && backPixels > 0 ? 1 : 0;
 }

@@ -1,0 +1,19 @@
+#pragma once
+// The preview: a child of another program's X window, showing a fixed picture over black.
+#include <cstdint>
+
+namespace vantor::platform {
+
+struct PreviewPicture {
+    uint32_t width = 0;
+    uint32_t height = 0;
+    const uint8_t* rgb = nullptr;  // top row first, 3 bytes per pixel; nullptr shows black only
+};
+
+// Opens the child window of X window parentWindow (class "ORBXPreview", title "ORBX") at the parent's
+// size, paints the picture at its top-left whenever it is exposed and returns 1 once the window is
+// gone (the parent was destroyed). Returns 0 when the window cannot be made: no display, parent 0 or
+// no such window.
+int runPreviewWindow(unsigned long parentWindow, const PreviewPicture& picture);
+
+}  // namespace vantor::platform

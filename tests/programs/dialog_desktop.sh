@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# The settings dialog on a private Xvfb, driven from the keyboard as a user would: labels from the
+# text table, OK (Return) stores what was toggled, Cancel (Escape) stores nothing, /c:N stays above N.
+# Usage: dialog_desktop.sh VANTOR3D LANGUAGE_EN LANGUAGE_DE
+set -euo pipefail
+exe=$1
+english=$2
+german=$3
+work=$(mktemp -d)
+source "$(dirname "$0")/desktop_session.sh"
+export XDG_CONFIG_HOME=$work/config
+store=$XDG_CONFIG_HOME/vantor3d/settings.conf
+unset LC_ALL LC_MESSAGES
+export LANG=C
+
+start_xvfb
+
+# run_dialog TITLE KEYS... [-- ARGUMENTS]: opens the dialog, waits for its window, types the keys and
+# waits for the dialog to end.
+run_dialog() {
+    local title=$1
+    shift
+    local keys=() arguments=()
+    while [[ $# -gt 0 && $1 != -- ]]; do keys+=("$1"); shift; done
+    [[ $# -gt 0 ]] && { shift; arguments=("$@"); }
+    "$exe" "${arguments[@]}" 2>>"$work/dialog.err" &
+    dialog_pid=$!
+    started_pids+=($dialog_pid)
+    find_dialog() {
+        dialog=$(window_named "$title") && [[ -n $dialog ]] && xwininfo -id "$dialog" | grep -q IsViewable
+    }
+    wait_for 60 find_dialog || fail "no dialog titled '$title' appeared; its messages: $(cat "$work/dialog.err"); windows: $(xwininfo -root -children | grep -v "has no name")"
+    [[ -z ${before_keys:-} ]] || "$before_keys"
+    xdotool windowfocus --sync "$dialog"
+    sleep 0.3
+    xdotool key --delay 150 "${keys[@]}"
+    [[ -z ${after_keys:-} ]] || "$after_keys"
+    wait_exit 20 "$dialog_pid" || fail "the dialog did not close after: ${keys[*]}"
+    [[ $exit_code == 0 ]] || fail "the dialog ended with $exit_code ($(cat "$work/dialog.err"))"
+}
+
+stored_value() { tr -d '\r' <"$store" | awk -F= -v name="$1" '$1 == name { print $2 }'; }
+
+# Focus starts on the first control that takes it: with the desktop's mode in use that is the
+# "use desktop" box, and the next one down is VSync.
+run_dialog "$(language_text "$english" screensaver_configuration)" space Tab space Return
+[[ -f $store ]] || fail "OK stored nothing"
+[[ $(stored_value UseDesktop) == 0 ]] || fail "UseDesktop is '$(stored_value UseDesktop)' after toggling it, not 0"
+[[ $(stored_value VSync) == 1 ]] || fail "VSync is '$(stored_value VSync)' after toggling it, not 1"
+[[ $(stored_value Volume) == 75 ]] || fail "Volume changed to '$(stored_value Volume)'"
+
+# The volume bar is four steps down the focus chain (VSync, default gamma, music, volume; the gamma
+# bar is disabled). Arrow keys are line steps and leave the volume alone; Page Down moves it a page.
+rm -f "$store"
+run_dialog "$(language_text "$english" screensaver_configuration)" Tab Tab Tab Tab Left Left Right Return
+[[ $(stored_value Volume) == 75 ]] || fail "arrow keys changed the volume to '$(stored_value Volume)'"
+run_dialog "$(language_text "$english" screensaver_configuration)" Tab Tab Tab Tab Page_Down Left Return
+volume=$(stored_value Volume)
+[[ $volume == 65 || $volume == 85 ]] || fail "a page step took the volume to '$volume', not 75 +- 10"
+
+# About... is the last control of the right-hand column; Return on a push button presses it.
+show_about() {
+    find_about() {
+        about=$(window_named "$(language_text "$english" about)") && [[ -n $about ]] &&
+            xwininfo -id "$about" | grep -q IsViewable
+    }
+    wait_for 20 find_about || fail "the About dialog did not open"
+    xdotool windowfocus --sync "$about" key Return
+    wait_for 20 bash -c "! xwininfo -id $about >/dev/null 2>&1" || fail "the About dialog did not close"
+    xdotool windowfocus --sync "$dialog" key Escape
+}
+about_keys=(Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Return)
+after_keys=show_about run_dialog "$(language_text "$english" screensaver_configuration)" "${about_keys[@]}"
+
+# Cancel with Escape after a change: the file stays as it was.
+rm -f "$store"
+run_dialog "$(language_text "$english" screensaver_configuration)" Return
+cp "$store" "$work/before.conf"
+run_dialog "$(language_text "$english" screensaver_configuration)" space Escape
+cmp -s "$store" "$work/before.conf" || fail "Cancel changed the settings file"
+
+# The German texts under a German locale; nothing stored without OK.
+rm -f "$store"
+LANG=de_DE.UTF-8 run_dialog "$(language_text "$german" screensaver_configuration)" Escape
+[[ ! -e $store ]] || fail "Escape stored the settings"
+
+# /c:N keeps the dialog above window N.
+xlogo -geometry 200x100+0+0 &
+started_pids+=($!)
+find_parent() { parent=$(xdotool search --class xlogo 2>/dev/null | head -n1) && [[ -n $parent ]]; }
+wait_for 20 find_parent || fail "the parent window did not appear"
+check_transient() {
+    local owner
+    owner=$(xprop -id "$dialog" WM_TRANSIENT_FOR | awk '{ print $NF }')
+    [[ $((owner)) == $((parent)) ]] || fail "the dialog is transient for '$owner', not for $parent"
+}
+before_keys=check_transient run_dialog "$(language_text "$english" screensaver_configuration)" Escape -- "/c:$parent"
+echo "dialog: all checks passed"
