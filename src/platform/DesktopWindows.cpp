@@ -1,7 +1,5 @@
 #include "platform/DesktopWindows.h"
 
-#include "platform/Displays.h"
-
 #include <SDL.h>
 #include <X11/Xlib.h>
 
@@ -12,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "platform/Displays.h"
 
 namespace vantor::platform {
 namespace {
