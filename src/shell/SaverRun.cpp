@@ -60,7 +60,7 @@ Placement choosePlacement(const HostOptions& host) {
     return placement;
 }
 
-// Takes everything down that start-up set up, in the reverse of its order; every way out of the show
+// Takes everything down that start-up set up, in the shutdown order; every way out of the show
 // comes through here, so the desktop's mode, gamma ramp and cursor always come back.
 void takeDown() {
     stopMusic();
