@@ -8,29 +8,23 @@
 #include "SphereMap.h"
 
 namespace texgen {
-namespace {
-
-// Gives a tileable picture's noise its coordinates: the lattice period is 4 cells across the picture.
-V3 tileCoordinates(int x, int y, int w, int h, double z) { return {x * 4.0 / w, y * 4.0 / h, z}; }
-
-}  // namespace
-
 Image paintRock(int w, int h, uint32_t seed, const V3& tint) {
     Image image(w, h);
     Noise n(seed);
     paintSphere(image, [&](const V3& p) {
         double base = 0.5 + 0.5 * n.fbm(p * 3, 7);
         double crack = n.ridged(p * 6 + V3(4, 4, 4), 5);
-        double pits = 0;
+        double floorDark = 0, rimLight = 0;
         for (int s = 0; s < 3; ++s) {
             Noise::Cells c = n.cells(p * (4.0 * (s + 1)) + V3(s * 9.0, 0, 0));
             if ((c.id >> 29) > 4u) continue;
             double r = 0.25 + 0.2 * ((c.id >> 8) & 255u) / 255.0;
             double d = c.f1 / r;
-            if (d < 1) pits = std::max(pits, (1 - d * d) * 0.6);
-            pits = std::max(pits, -0.4 * std::exp(-std::pow((d - 1.0) / 0.12, 2)));
+            if (d < 1) floorDark = std::max(floorDark, (0.4 + 0.6 * d * d) * 0.5);
+            rimLight = std::max(rimLight, std::exp(-std::pow((d - 1.0) / 0.12, 2)));
         }
-        double tone = 0.35 + 0.45 * base - 0.25 * std::pow(crack, 3) - 0.35 * pits;
+        double tone = 0.35 + 0.45 * base - 0.25 * std::pow(crack, 3);
+        tone = tone * (1.0 - 0.4 * floorDark) + 0.12 * rimLight;
         return tint * clamp01(tone);
     });
     return image;
@@ -65,7 +59,7 @@ Image paintChrome(int w, int h, uint32_t seed, const V3& sky, const V3& ground) 
 
 Image paintDetailPanels(int w, int h, uint32_t seed) {
     Image image(w, h);
-    Noise n(seed, 4);
+    Noise n(seed, Noise::kTilePeriod);
     Rng rng(seed);
     int cells = 8;
     std::vector<double> shade(static_cast<size_t>(cells * cells));
@@ -85,7 +79,7 @@ Image paintDetailPanels(int w, int h, uint32_t seed) {
 
 Image paintDetailGrime(int w, int h, uint32_t seed) {
     Image image(w, h);
-    Noise n(seed, 4);
+    Noise n(seed, Noise::kTilePeriod);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             V3 p = tileCoordinates(x, y, w, h, 0.5);
@@ -97,24 +91,9 @@ Image paintDetailGrime(int w, int h, uint32_t seed) {
     return image;
 }
 
-Image paintDetailBrushed(int w, int h, uint32_t seed) {
-    Image image(w, h);
-    Noise n(seed, 4);
-    Rng rng(seed);
-    std::vector<double> lines(static_cast<size_t>(h));
-    for (double& l : lines) l = rng.range(-1, 1);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            V3 p = tileCoordinates(x, y, w, h, 0.5);
-            double v = 0.85 + 0.06 * lines[static_cast<size_t>(y)] + 0.06 * n.fbm(V3(p.x, p.y * 8, 0.5), 4);
-            image.set(x, y, V3(1, 1, 1) * clamp01(v));
-        }
-    return image;
-}
-
 Image paintDetailRock(int w, int h, uint32_t seed) {
     Image image(w, h);
-    Noise n(seed, 4);
+    Noise n(seed, Noise::kTilePeriod);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             V3 p = tileCoordinates(x, y, w, h, 0.5);
