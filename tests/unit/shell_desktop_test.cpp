@@ -41,12 +41,9 @@ std::string readWhole(const std::string& path) {
 
 // Runs a command line with the test's DISPLAY, for at most 20 seconds; its standard output.
 std::string commandOutput(const std::string& command) {
-    std::string out;
     FILE* pipe = popen(("timeout 20 sh -c '" + command + "'").c_str(), "r");
-    if (pipe == nullptr) return out;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    if (pipe == nullptr) return std::string();
+    const std::string out = testing_support::readRest(pipe);
     pclose(pipe);
     return out;
 }
