@@ -5,4 +5,8 @@ namespace vantor {
 
 void logText(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// Every entry is also handed to the sink while one is set (tests read what the loaders log).
+using LogSink = void (*)(const char* text, void* context);
+void setLogSink(LogSink sink, void* context);
+
 }  // namespace vantor

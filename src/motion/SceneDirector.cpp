@@ -57,6 +57,7 @@ void SceneDirector::startFirstScene() {
     activeWorld = world;
     snprintf(sceneDirectory, sizeof sceneDirectory, "%s", world != nullptr ? world->sceneDirectory : "");
     cycleCounter = truncatedDraw(3.8f);
+    nextNamedIn[0] = '\0';
     loadScene();
     if (!settings.Galaxy) sceneEnded = true;
 }

@@ -65,9 +65,14 @@ public:
     bool spaceDustEnabled = true;
     FogParameters fog;
     FogOutput* fogOutput = nullptr;
+    // A scene file that cannot be opened is shown in a message box (once per path) as well as reported.
+    bool unopenedMessageBox = true;
 
     // What the last load read: the path, and how many loads there have been.
     char currentScenePath[kDirectoryCapacity] = {};
+    // Where the next scene name was set (empty at the start), so a missing file is reported at that line.
+    char nextNamedIn[kDirectoryCapacity] = {};
+    int nextNamedAt = 0;
     unsigned scenesLoaded = 0;
 
 private:

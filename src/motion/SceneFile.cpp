@@ -59,8 +59,12 @@ void SceneDirector::loadScene() {
     if (!opened) {
         char text[kDirectoryCapacity + 32];
         snprintf(text, sizeof text, "Scene: %s not open", path);
-        reportDataFault(path, 0, "scene file missing");
-        if (firstReportOfUnopened(path)) platform::showMessageBox("ARCHIVE Error", text, platform::MessageIcon::Error);
+        if (nextNamedIn[0] != '\0')
+            reportDataFault(nextNamedIn, nextNamedAt, "scene file \"%s\" missing", path);
+        else
+            reportDataFault(path, 0, "scene file missing");
+        if (unopenedMessageBox && firstReportOfUnopened(path))
+            platform::showMessageBox("ARCHIVE Error", text, platform::MessageIcon::Error);
     }
     if (dynamicObjects_ != nullptr)
         for (SceneObject* object : *dynamicObjects_) {
@@ -205,6 +209,8 @@ void SceneDirector::chooseNext(DataTextReader& reader, const char* text, float c
         index = cycleCounter;
         while (index > n) index -= n + 1;
     }
+    snprintf(nextNamedIn, sizeof nextNamedIn, "%s", reader.path());
+    nextNamedAt = reader.lineNumber();
     if (snprintf(nextSceneName, sizeof nextSceneName, "%s%d.txt", family, index) >=
         static_cast<int>(sizeof nextSceneName))
         reader.fault("next scene name longer than %zu characters, cut", sizeof nextSceneName - 1);

@@ -23,8 +23,10 @@ ShowSequence::ShowSequence() { director.attach(worlds, dynamicObjects); }
 void ShowSequence::loadData(AssetService& assets, LoadProgress* progress) {
     loader = std::make_unique<ObjectFileLoader>(assets, kObjectBlockTypes, kObjectBlockTypeCount, progress);
     spaceDust.mode = ParticleSystem::kDust;
-    AssetResult dustTexture = assets.loadTexture(TextureKind::Plain, "textures\\particle.jpg");
+    const char* dustImage = "textures\\particle.jpg";
+    AssetResult dustTexture = assets.loadTexture(TextureKind::Plain, dustImage);
     if (dustTexture.name != 0) spaceDust.texture = dustTexture.name;
+    if (dustTexture.fault != nullptr) reportDataFault(dustImage, 0, "space dust texture: %s", dustTexture.fault);
     spaceDust.hasTexture = true;
     spaceDust.size = 0.3f;
     spaceDust.setCount(800);

@@ -208,7 +208,7 @@ TEST(SceneFile, AnUnplayableSceneFallsBackToTheLastGoodOne) {
                "good.txt");
     World* good = bench.director.activeWorld;
     bench.director.loadScene();  // red_aster's missing1.txt is not there
-    EXPECT_TRUE(bench.faults.has("scene file missing")) << bench.faults.all();
+    EXPECT_TRUE(bench.faults.has("scene file \"worlds\\red\\red_aster\\scenes\\missing0.txt\" missing", 2)) << bench.faults.all();
     EXPECT_STREQ(bench.director.currentScenePath, "worlds\\blue\\blue2plt\\scenes\\good.txt");
     EXPECT_EQ(bench.director.activeWorld, good);
     EXPECT_TRUE(bench.director.cameraTrack.evaluable());

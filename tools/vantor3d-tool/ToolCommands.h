@@ -15,5 +15,6 @@ int runTool(int argc, char** argv);
 int runArchiveCommand(int argc, char** argv);
 int runImageCommand(int argc, char** argv);
 int runMeshCommand(int argc, char** argv);
+int runRenderCommand(int argc, char** argv);
 
 }  // namespace vantor::tool

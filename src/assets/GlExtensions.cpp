@@ -1,0 +1,7 @@
+#include "assets/GlExtensions.h"
+
+namespace vantor {
+
+GlExtensions glExtensions;
+
+}  // namespace vantor

@@ -1,0 +1,62 @@
+#include "assets/MeshGeometry.h"
+
+#include <string>
+
+#include "assets/DiagnosticLog.h"
+#include "assets/GlExtensions.h"
+#include "assets/MemoryFile.h"
+#include "assets/MeshFile.h"
+#include "settings/Settings.h"
+
+namespace vantor {
+namespace {
+
+void emitTriangles(const MeshFile& mesh) {
+    const bool bothUnits = settings.MultiTexture && glExtensions.multiTexCoord2f != nullptr;
+    for (uint32_t t = 0; t < mesh.triangleCount; ++t)
+        for (int corner = 0; corner < 3; ++corner) {
+            glNormal3fv(mesh.normal(t, corner));
+            const float* uv = mesh.texCoord(t, corner);
+            if (bothUnits) {
+                glExtensions.multiTexCoord2f(GL_TEXTURE0_ARB, uv[0], uv[1]);
+                glExtensions.multiTexCoord2f(GL_TEXTURE1_ARB, uv[0], uv[1]);
+            } else {
+                glTexCoord2f(uv[0], uv[1]);
+            }
+            glVertex3fv(mesh.position(t, corner));
+        }
+}
+
+}  // namespace
+
+const char* MeshGeometry::Load(const char* path) {
+    logText("Load mesh <%s> ...", path);
+    // The whole file is checked before anything is emitted: a short or corrupt file gives no triangles.
+    static std::string fault;
+    MeshFile mesh;
+    const char* problem = nullptr;
+    MemoryFile file;
+    if (!file.OpenMember(path)) {
+        problem = "missing file";
+    } else if (!readMeshFile(file.data(), file.size(), &mesh, &fault)) {
+        problem = fault.c_str();
+        mesh = MeshFile{};
+    }
+    file.Close();
+
+    const GLuint name = glGenLists(1);
+    if (name == 0) return problem;
+    glPushMatrix();
+    glLoadIdentity();
+    glNewList(name, GL_COMPILE);
+    glBegin(GL_TRIANGLES);
+    emitTriangles(mesh);
+    glEnd();
+    glEndList();
+    glPopMatrix();
+    glFinish();
+    list = name;
+    return problem;
+}
+
+}  // namespace vantor

@@ -1,0 +1,14 @@
+#pragma once
+// Turning decoded pixels (bottom row first) into GL texture objects. Each call makes a new texture
+// name and leaves it bound; sides that are not powers of two are scaled by the mipmap builder.
+#include <GL/gl.h>
+
+namespace vantor {
+
+// components 3 with format GL_RGB, or 4 with GL_RGBA; all levels, trilinear minification.
+GLuint uploadMipmappedTexture(GLint components, GLenum format, int width, int height, const unsigned char* pixels);
+
+// Level 0 only, RGB, linear filters: the lens images, whose sides are powers of two.
+GLuint uploadSingleLevelTexture(int width, int height, const unsigned char* rgb);
+
+}  // namespace vantor

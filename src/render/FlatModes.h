@@ -1,0 +1,28 @@
+#pragma once
+// The two flat drawing modes of the overlays. Both switch depth test and lighting off and push the
+// projection and model-view matrices; leaving pops them and switches depth test and lighting on again.
+namespace vantor {
+
+// The virtual 800 x 600 screen stretched over the whole window (the viewport becomes the window).
+void enterScreenSpace();
+// The same, but with square units: 600 units high and screenSpaceWidth() units wide, so flat pictures
+// keep their proportions on any display. On a 4:3 display it is the 800 x 600 screen.
+void enterProportionalScreenSpace();
+// Leaves either screen-space mode; the viewport goes back to the 3D band.
+void leaveScreenSpace();
+
+// Width of the proportional screen in units; a layer that a 4:3 screen puts at x stands at
+// x (left edge), x + screenSpaceWidth() - 800 (right edge) or x + (screenSpaceWidth() - 800) / 2 (centre).
+float screenSpaceWidth();
+
+// Window pixels inside the 3D band: x 0 to Width, y ViewPortBottom to ViewPortTop; the viewport stays.
+void enterWindowPixels();
+void leaveWindowPixels();
+
+// The quad (0, 0) to (Width, Height) in window pixels: in window-pixel mode it covers the 3D band.
+void fillWindowRectangle();
+
+// Window pixels over the whole window, for what must land on exact rows (the wide-screen bars).
+void enterWholeWindowPixels();
+
+}  // namespace vantor

@@ -1,0 +1,33 @@
+#pragma once
+// One frame of the show: clear, camera, light, the four object passes, the space dust, then the flat
+// layers (fades, wide-screen bars, clock, frame rate).
+#include "render/ClockOverlay.h"
+#include "render/FadeOverlay.h"
+#include "render/FrameRateWindow.h"
+#include "scene/Camera.h"
+#include "scene/ObjectRegistry.h"
+
+namespace vantor {
+
+class SceneObject;
+
+// What the frame is drawn from; the show sequence fills it from the catalogues and the director.
+struct FrameSources {
+    // The current lists, copied from the active world for this frame; worldObjects is nullptr when
+    // there is no active world (the frame then stays black).
+    const ObjectRegistry* firstPass = nullptr;
+    const ObjectRegistry* worldObjects = nullptr;
+    const ObjectRegistry* dynamicObjects = nullptr;
+    const ObjectRegistry* postPass = nullptr;
+    const Camera* camera = nullptr;
+    SceneObject* spaceDust = nullptr;
+    bool spaceDustEnabled = false;
+    FadeLayer fades[4] = {};  // the active fade layers, in drawing order
+    int fadeCount = 0;
+    // The time the clock shows; the local time when not given.
+    const ClockTime* clockTime = nullptr;
+};
+
+void composeFrame(const FrameSources& sources, FrameRateWindow& frameRate);
+
+}  // namespace vantor

@@ -1,0 +1,15 @@
+#pragma once
+// The asset service with a GL context current: texture lines become texture objects and geometry
+// lines display lists. The show and the still renders load their object files through it.
+#include "scene/AssetService.h"
+
+namespace vantor {
+
+class GlAssetService : public AssetService {
+public:
+    AssetResult loadTexture(TextureKind kind, const char* path, bool fromResource = false,
+                            uint16_t resourceId = 0) override;
+    AssetResult loadGeometry(const char* path) override;
+};
+
+}  // namespace vantor

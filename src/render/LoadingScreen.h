@@ -1,0 +1,14 @@
+#pragma once
+// The loading screen: the progress picture redrawn while the data loads, then the timed sequence in which
+// the pictures grow and fade out while the screen turns white.
+namespace vantor {
+
+constexpr float kLoadingSeconds = 6.0f;
+
+// The load picture with the four corner pieces. The caller clears before and swaps after.
+void drawProgressScreen(int loadedCount);
+
+// Advances the loading timer by the last frame's seconds and draws that moment of the sequence.
+void drawTimedLoadingScreen(double frameSeconds);
+
+}  // namespace vantor

@@ -1,0 +1,39 @@
+#!/bin/bash
+# Plants one fault of each kind in a copy of the small show and expects check to name each one by file
+# and line, and to fail.
+set -u
+tool=$1 show=$2 work=$3
+rm -rf "$work" && cp -r "$show" "$work" || exit 1
+cd "$work" || exit 1
+put() { printf '%s' "$2" > "$1"; }
+
+rm textures/particle.jpg
+head -c 100 meshes/ship.dat > cut.dat && mv cut.dat meshes/ship.dat
+sed -i 's/parent ship V/parent shipx V/' dynamic.txt
+sed -i 's/begin planet/begin planet_with_long_name/; s/radius 300/radius big/' worlds/green/green1plt/world.txt
+sed -i 's/time 10.000000/time -1/' worlds/galaxy/scenes/scene2.txt
+put worlds/green/green1plt/scenes/plt1.txt $'scene\r\nnext gone\r\nset nobody\r\nKEYFRAMES\r\nkeyframe\r\ntime 0\r\nend\r\nENDKEYS\r\nend'
+put worlds/green/postpass.txt $'flare\r\nbegin\r\ntexture textures\\none.jpg\r\nend\r\n'
+
+"$tool" check --dir "$work" > report.txt
+status=$?
+expected=(
+  'textures\particle.jpg:0: space dust texture: missing file'
+  'dynamic.txt:1: mesh "meshes\ship.dat": mesh file size does not match its counts'
+  'dynamic.txt:24: parent "shipx" is not declared earlier in this list'
+  'worlds\green\green1plt\world.txt:14: name "planet_with_long_name" longer than 14 characters, cut'
+  'worlds\green\green1plt\world.txt:15: value does not scan: "radius big"'
+  'worlds\green\postpass.txt:3: texture "textures\none.jpg": missing file'
+  'worlds\green\postpass.txt:5: object file without "ENDWORLD"'
+  'worlds\galaxy\scenes\scene2.txt:9: key times do not rise'
+  'worlds\green\green1plt\scenes\plt1.txt:3: set: no dynamic object "nobody"'
+  'worlds\green\green1plt\scenes\plt1.txt:9: scene has no camera track'
+  'worlds\green\green1plt\scenes\plt1.txt:2: scene file "worlds\green\green1plt\scenes\gone1.txt" missing'
+)
+failed=0
+for line in "${expected[@]}"; do
+  if ! grep -qxF "$line" report.txt; then echo "missing from the report: $line"; failed=1; fi
+done
+if [ "$status" -eq 0 ]; then echo "check exited 0 on damaged data"; failed=1; fi
+if [ "$failed" -ne 0 ]; then echo "--- report:"; cat report.txt; fi
+exit $failed

@@ -1,0 +1,144 @@
+// The texture loaders on a headless context, reading real archive bytes and resources.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "assets/Textures.h"
+#include "unit/HeadlessScreen.h"
+#include "unit/TestArchive.h"
+
+namespace vantor {
+namespace {
+
+class TexturesTest : public testing::HeadlessTest {
+protected:
+    void SetUp() override { open(testing::Screen{64, 64}); }
+
+    static GLint levelWidth(GLuint texture, int level) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        GLint width = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_WIDTH, &width);
+        return width;
+    }
+    static GLint parameter(GLuint texture, GLenum name) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        GLint value = 0;
+        glGetTexParameteriv(GL_TEXTURE_2D, name, &value);
+        return value;
+    }
+};
+
+TEST_F(TexturesTest, JpegTexturesAreMipmappedAndNeverShared) {
+    testing::ArchiveOverride archive({{"textures\\wide.jpg", false, testing::encodeJpeg(720, 360, 200, 40, 10)}});
+    ASSERT_TRUE(archive.ok());
+    testing::LogCapture log;
+    const GLuint first = loadTexture("textures\\wide.jpg");
+    const GLuint second = loadTexture("textures\\wide.jpg");
+    const GLuint detail = loadDetailTexture("textures\\wide.jpg");
+    EXPECT_EQ(log.text(), "Load texture <textures\\wide.jpg> ...Load texture <textures\\wide.jpg> ..."
+                          "Load detail texture <textures\\wide.jpg> ...");
+    ASSERT_NE(first, 0u);
+    EXPECT_NE(first, second);
+    EXPECT_NE(detail, second);
+    for (GLuint texture : {first, detail}) {
+        EXPECT_EQ(parameter(texture, GL_TEXTURE_MIN_FILTER), GL_LINEAR_MIPMAP_LINEAR);
+        EXPECT_EQ(parameter(texture, GL_TEXTURE_MAG_FILTER), GL_LINEAR);
+        // The builder scales the 720 x 360 picture to powers of two and makes every level down to 1 pixel.
+        const GLint base = levelWidth(texture, 0);
+        ASSERT_GT(base, 0);
+        EXPECT_EQ(base & (base - 1), 0);
+        int levels = 0;
+        while (levelWidth(texture, levels) > 1) ++levels;
+        EXPECT_EQ(levelWidth(texture, levels), 1);
+    }
+    GLint alignment = 0;
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+    EXPECT_EQ(alignment, 1);
+
+    // Drawn, the smallest level still carries the picture's colour.
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glBindTexture(GL_TEXTURE_2D, first);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glColor3f(1, 1, 1);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex2f(-1, -1);
+    glTexCoord2f(1, 0);
+    glVertex2f(-0.9f, -1);
+    glTexCoord2f(1, 1);
+    glVertex2f(-0.9f, 1);
+    glTexCoord2f(0, 1);
+    glVertex2f(-1, 1);
+    glEnd();
+    const testing::Rgba c = testing::pixelAt(*context_, 0, 32);
+    EXPECT_NEAR(c.r, 200, 6);
+    EXPECT_NEAR(c.g, 40, 6);
+}
+
+TEST_F(TexturesTest, MissingPicturesLogFailureAndMakeNoName) {
+    testing::ArchiveOverride archive({{"textures\\there.jpg", false, testing::encodeJpeg(8, 8, 1, 2, 3)},
+                                      {"textures\\broken.jpg", false, {0xFF, 0xD8, 0xFF, 0x00, 0x01}}});
+    struct Case {
+        const char* path;
+        bool detail;
+        const char* log;
+    };
+    const Case cases[] = {
+        {"textures\\gone.jpg", false, "Load texture <textures\\gone.jpg> ...failed!\n"},
+        {"textures\\broken.jpg", false, "Load texture <textures\\broken.jpg> ...failed!\n"},
+        {"textures\\gone.jpg", true, "Load detail texture <textures\\gone.jpg> ...failed!\n"},
+    };
+    for (const Case& c : cases) {
+        testing::LogCapture log;
+        EXPECT_EQ(c.detail ? loadDetailTexture(c.path) : loadTexture(c.path), 0u);
+        EXPECT_EQ(log.text(), c.log);
+    }
+    EXPECT_EQ(loadLensTexture("textures\\gone.jpg"), 0u);
+    EXPECT_EQ(loadLensTexture("textures\\broken.jpg"), 0u);
+}
+
+TEST_F(TexturesTest, LensTexturesHaveOneLevelOnly) {
+    testing::ArchiveOverride archive({{"textures\\lens1.jpg", false, testing::encodeJpeg(128, 128, 255, 255, 255)}});
+    testing::LogCapture log;
+    const GLuint lens = loadLensTexture("textures\\lens1.jpg");
+    ASSERT_NE(lens, 0u);
+    EXPECT_EQ(log.text(), "");
+    EXPECT_EQ(levelWidth(lens, 0), 128);
+    EXPECT_EQ(levelWidth(lens, 1), 0);
+    EXPECT_EQ(parameter(lens, GL_TEXTURE_MIN_FILTER), GL_LINEAR);
+    EXPECT_EQ(parameter(lens, GL_TEXTURE_MAG_FILTER), GL_LINEAR);
+}
+
+TEST_F(TexturesTest, TgaResourceKeepsItsAlphaWhateverTheLabel) {
+    // 256 x 128, opaque in the left half, clear in the right half.
+    std::vector<unsigned char> bgra;
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 256; ++x) bgra.insert(bgra.end(), {10, 20, 30, static_cast<unsigned char>(x < 128 ? 255 : 0)});
+    const std::vector<unsigned char> tga = testing::encodeTga32(256, 128, bgra);
+    const ResourceBytes previous = findResource(kCustomData, kResLoaderRightDown);
+    overrideResource(kCustomData, kResLoaderRightDown, tga.data(), tga.size());
+
+    for (const char* label : {"4loader_rd.tga", "anything else"}) {
+        const GLuint texture = LoadTgaTexture(label, kResLoaderRightDown);
+        ASSERT_NE(texture, 0u);
+        EXPECT_EQ(levelWidth(texture, 0), 256);
+        EXPECT_EQ(parameter(texture, GL_TEXTURE_MIN_FILTER), GL_LINEAR_MIPMAP_LINEAR);
+        std::vector<unsigned char> level(256 * 128 * 4);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        EXPECT_EQ(level[0], 30);  // red comes first once the file's blue-green-red order is undone
+        EXPECT_EQ(level[3], 255);
+        EXPECT_EQ(level[200 * 4 + 3], 0);
+    }
+    overrideResource(kCustomData, kResLoaderRightDown, previous.data, previous.size);
+
+    const std::vector<unsigned char> notTga = {1, 2, 3};
+    overrideResource(kCustomData, kResLoaderLeftDown, notTga.data(), notTga.size());
+    EXPECT_EQ(LoadTgaTexture("4loader_ld.tga", kResLoaderLeftDown), 0u);
+    overrideResource(kCustomData, kResLoaderLeftDown, nullptr, 0);
+}
+
+}  // namespace
+}  // namespace vantor

@@ -1,0 +1,183 @@
+// render: stills of the show drawn headless, as PNG files. The same start-up and frame steps as the
+// saver, at a fixed step of 1/60 s.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "RenderRequest.h"
+#include "assets/MemoryFile.h"
+#include "ToolCommands.h"
+#include "motion/SceneClock.h"
+#include "motion/ShowSequence.h"
+#include "platform/HeadlessGlContext.h"
+#include "platform/PngFile.h"
+#include "render/ShowFrame.h"
+#include "render/GlAssetService.h"
+#include "render/LoadingScreen.h"
+#include "render/OpenGlSetup.h"
+#include "render/OverlayResources.h"
+#include "settings/DefaultsText.h"
+#include "settings/Settings.h"
+#include "settings/SettingsStore.h"
+#include "shell/DisplayGeometry.h"
+
+namespace vantor::tool {
+namespace {
+
+constexpr double kStep = 1.0 / 60.0;
+
+// The loading screen redrawn after every loaded block, as the saver's progress message does.
+class ProgressRedraw : public LoadProgress {
+public:
+    explicit ProgressRedraw(platform::GlContext& context) : context_(context) {}
+    void objectLoaded() override {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        drawProgressScreen(++count_);
+        context_.swapBuffers();
+    }
+
+private:
+    platform::GlContext& context_;
+    int count_ = 0;
+};
+
+// Frames of the run, counted from the first one drawn, and the files due at each.
+class MomentWriter {
+public:
+    MomentWriter(const RenderRequest& request, const platform::HeadlessGlContext& context)
+        : request_(request), context_(context) {
+        for (size_t i = 0; i < request.moments.size(); ++i)
+            due_.push_back({static_cast<long>(std::lround(request.moments[i] / kStep)), i});
+        std::sort(due_.begin(), due_.end());
+    }
+    long lastFrame() const { return due_.empty() ? 0 : due_.back().frame; }
+    bool done() const { return next_ == due_.size(); }
+    // After frame `frame` is complete: writes the files due at it. False when one cannot be written.
+    bool frameDone(long frame) {
+        for (; next_ < due_.size() && due_[next_].frame == frame; ++next_)
+            if (!write(momentOutputPath(request_, due_[next_].index))) return false;
+        return true;
+    }
+    bool write(const std::string& path) {
+        const int w = context_.width(), h = context_.height();
+        // A screen has no alpha: the file shows what the display would.
+        std::vector<unsigned char> rgba(context_.pixels(), context_.pixels() + static_cast<size_t>(w) * h * 4);
+        for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+        if (!platform::writePngBottomUp(path.c_str(), w, h, rgba.data())) return false;
+        printf("wrote %s\n", path.c_str());
+        return true;
+    }
+
+private:
+    struct Due {
+        long frame;
+        size_t index;
+        bool operator<(const Due& o) const { return frame < o.frame || (frame == o.frame && index < o.index); }
+    };
+    const RenderRequest& request_;
+    const platform::HeadlessGlContext& context_;
+    std::vector<Due> due_;
+    size_t next_ = 0;
+};
+
+void readSettings(const RenderRequest& request) {
+    loadDefaultsText();
+    applyDefaults(settings);
+    loadRegistry();
+    settings.Width = static_cast<uint32_t>(request.width);
+    settings.Height = static_cast<uint32_t>(request.height);
+    deriveDisplayValues(settings);
+}
+
+// Puts the director into one scene of one world, as if the show had just cut to it.
+bool enterScene(const RenderRequest& request) {
+    SceneDirector& director = show.director;
+    World* world = FindWorld(show.worlds, request.world);
+    if (world == nullptr) {
+        fprintf(stderr, "render: no world \"%s\" in worlds.txt\n", request.world);
+        return false;
+    }
+    char path[SceneDirector::kDirectoryCapacity + SceneDirector::kSceneNameCapacity];
+    snprintf(path, sizeof path, "%s%s", world->sceneDirectory, request.scene);
+    MemoryFile file;
+    if (!file.OpenMember(path)) {
+        fprintf(stderr, "render: no scene file %s in the archive\n", path);
+        return false;
+    }
+    file.Close();
+    sceneClock.seconds = 0.0f;
+    sceneClock.timeScale = static_cast<float>(settings.TimeScale) * 0.5f + 1.0f;
+    director.activeWorld = world;
+    director.worldChange = false;
+    snprintf(director.sceneDirectory, sizeof director.sceneDirectory, "%s", world->sceneDirectory);
+    snprintf(director.nextSceneName, sizeof director.nextSceneName, "%s", request.scene);
+    director.loadScene();
+    return true;
+}
+
+}  // namespace
+
+int runRenderCommand(int argc, char** argv) {
+    RenderRequest request;
+    std::string problem;
+    if (!parseRenderRequest(argc, argv, &request, &problem)) {
+        fprintf(stderr, "%s\n", problem.c_str());
+        return 2;
+    }
+    readSettings(request);
+    platform::HeadlessOptions options;
+    options.width = request.width;
+    options.height = request.height;
+    options.withoutMultiTexture = request.withoutMultiTexture;
+    auto context = platform::createHeadlessGlContext(options);
+    if (context == nullptr) return 1;
+    initOpenGL(*context);
+    loadOverlayResources();
+
+    GlAssetService assets;
+    ProgressRedraw progress(*context);
+    show.loadData(assets, &progress);
+
+    MomentWriter writer(request, *context);
+    long frame = 0;
+    if (request.loadingScreen) {
+        for (double elapsed = 0.0, delta = 0.0; elapsed < kLoadingSeconds; elapsed += delta, delta = kStep, ++frame) {
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            drawTimedLoadingScreen(delta);
+            context->swapBuffers();
+            if (!writer.frameDone(frame)) return 1;
+        }
+    }
+
+    const uint32_t seed = request.seedGiven ? request.seed : static_cast<uint32_t>(time(nullptr));
+    if (!request.seedGiven) printf("seed %u\n", seed);
+    show.start(seed);
+
+    long lastFrame = writer.lastFrame();
+    if (request.world != nullptr) {
+        if (!enterScene(request)) return 1;
+        // Scene time runs at the time-scale factor; the still is the first frame at or past T.
+        frame = 0;
+        lastFrame = static_cast<long>(std::ceil(request.sceneTime / (kStep * sceneClock.timeScale) - 1e-9));
+    }
+
+    SteppedFrameRate frameRate(kStep);
+    for (double delta = 0.0; frame <= lastFrame; ++frame, delta = kStep) {
+        show.stepFrame(delta);
+        composeShowFrame(show, frameRate, request.clockGiven ? &request.clock : nullptr);
+        context->swapBuffers();
+        frameRate.advance();
+        if (request.world != nullptr) {
+            if (frame == lastFrame && !writer.write(request.output)) return 1;
+        } else if (!writer.frameDone(frame)) {
+            return 1;
+        }
+    }
+    shutdownOpenGL();
+    return 0;
+}
+
+}  // namespace vantor::tool

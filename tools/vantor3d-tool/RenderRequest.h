@@ -1,0 +1,34 @@
+#pragma once
+// The arguments of `render`: which moments of the show to draw, at what size, into which files.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "render/ClockOverlay.h"
+
+namespace vantor::tool {
+
+struct RenderRequest {
+    int width = 1280;
+    int height = 720;
+    bool seedGiven = false;
+    uint32_t seed = 0;
+    std::vector<double> moments;  // --at: seconds from the first frame, in the order given
+    const char* world = nullptr;  // --world/--scene/--time: one scene of one world at one scene time
+    const char* scene = nullptr;
+    double sceneTime = 0.0;
+    bool withoutMultiTexture = false;
+    bool loadingScreen = false;
+    const char* output = nullptr;
+    bool clockGiven = false;  // --clock HH:MM:SS: the time the clock shows, for stills that repeat
+    ClockTime clock;
+};
+
+// False with one line in `problem` when the arguments do not make a request.
+bool parseRenderRequest(int argc, char** argv, RenderRequest* request, std::string* problem);
+
+// The file of the i-th moment: OUT itself for a single moment, else OUT with "-<seconds>" before its
+// extension ("frame.png", 2.5 -> "frame-2.5.png").
+std::string momentOutputPath(const RenderRequest& request, size_t index);
+
+}  // namespace vantor::tool
