@@ -13,16 +13,17 @@ constexpr float kThird = 0.33333334f;
 Vec3 column(const Mat4& r, int axis) { return {r[axis], r[4 + axis], r[8 + axis]}; }
 
 // Applies the key properties a line begins with; a key line may match several.
-void applyKeyLine(DataTextReader& reader, Keyframe& key, bool& hasTime) {
+void applyKeyLine(DataTextReader& reader, Keyframe& key, bool& hasTime, bool& hasOrientation) {
     const char* line = reader.line();
     if (startsWith(line, "position"))
         reader.scanned(sscanf(line, "position V(%f %f %f)", &key.position.x, &key.position.y, &key.position.z), 3);
     if (startsWith(line, "gradient"))
         reader.scanned(sscanf(line, "gradient V(%f %f %f)", &key.gradient.x, &key.gradient.y, &key.gradient.z), 3);
-    if (startsWith(line, "quaternion"))
+    if (startsWith(line, "quaternion") &&
         reader.scanned(sscanf(line, "quaternion Q(%f %f %f %f)", &key.orientation.x, &key.orientation.y,
                               &key.orientation.z, &key.orientation.w),
-                       4);
+                       4))
+        hasOrientation = true;
     if (startsWith(line, "time") && reader.scanned(sscanf(line, "time %f", &key.time), 1)) hasTime = true;
     if (startsWith(line, "freeze")) key.freeze = true;
 }
@@ -40,7 +41,7 @@ bool KeyframeTrack::readKeyframes(DataTextReader& reader) {
         } while (!startsWith(reader.line(), "keyframe"));
 
         Keyframe key;
-        bool hasTime = false;
+        bool hasTime = false, hasOrientation = false;
         int keyLine = reader.lineNumber();
         while (!startsWith(reader.line(), "end")) {
             if (!reader.readLine()) {
@@ -48,9 +49,10 @@ bool KeyframeTrack::readKeyframes(DataTextReader& reader) {
                 if (hasTime) keys_.push_back(key);
                 return false;
             }
-            applyKeyLine(reader, key, hasTime);
+            applyKeyLine(reader, key, hasTime, hasOrientation);
         }
         if (!hasTime) reader.fault("key of line %d without a time", keyLine);
+        if (!hasOrientation) reader.fault("key of line %d without a quaternion", keyLine);
         keys_.push_back(key);
     }
 }

@@ -199,11 +199,11 @@ void SceneDirector::applyCommand(DataTextReader& reader, float& choiceCount) {
 void SceneDirector::chooseNext(DataTextReader& reader, const char* text, float choiceCount) {
     char family[kSceneNameCapacity];
     if (!reader.scanName(text, family, sizeof family, "scene name")) return;
-    int n = static_cast<int>(choiceCount);
-    if (n < 0) {
+    int n = 0;
+    if (!(choiceCount >= 0.0f))
         reader.fault("negative choice count counts as 0");
-        n = 0;
-    }
+    else
+        n = choiceCount < 1000.0f ? static_cast<int>(choiceCount) : 1000;  // beyond any cycle counter
     int index = 0;
     if (n > 0) {
         index = cycleCounter;

@@ -39,12 +39,6 @@ float screenSpaceWidth() {
     return 600.0f * static_cast<float>(settings.Width) / static_cast<float>(settings.Height);
 }
 
-void enterScreenSpace() {
-    enterFlat(800.0, 0.0, 600.0);
-    wholeWindowViewport();
-    pushIdentityModelView();
-}
-
 void enterProportionalScreenSpace() {
     enterFlat(screenSpaceWidth(), 0.0, 600.0);
     wholeWindowViewport();

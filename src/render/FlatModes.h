@@ -3,10 +3,9 @@
 // projection and model-view matrices; leaving pops them and switches depth test and lighting on again.
 namespace vantor {
 
-// The virtual 800 x 600 screen stretched over the whole window (the viewport becomes the window).
-void enterScreenSpace();
-// The same, but with square units: 600 units high and screenSpaceWidth() units wide, so flat pictures
-// keep their proportions on any display. On a 4:3 display it is the 800 x 600 screen.
+// The virtual screen over the whole window (the viewport becomes the window): 600 units high and
+// screenSpaceWidth() units wide, square units, so flat pictures keep their proportions on any display.
+// On a 4:3 display it is the 800 x 600 screen.
 void enterProportionalScreenSpace();
 // Leaves either screen-space mode; the viewport goes back to the 3D band.
 void leaveScreenSpace();

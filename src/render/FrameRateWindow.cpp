@@ -3,10 +3,10 @@
 namespace vantor {
 
 void SteppedFrameRate::tick() {
-    if (open_ <= 1.0) return;
+    if (static_cast<double>(stepsOpen_) * step_ <= 1.0 + 1e-9) return;
     framesPerSecond_ = framesThisSecond_;
     framesThisSecond_ = 0;
-    open_ = 0.0;
+    stepsOpen_ = 0;
 }
 
 }  // namespace vantor

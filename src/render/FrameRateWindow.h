@@ -16,8 +16,8 @@ public:
     virtual int32_t framesPerSecond() const = 0;
 };
 
-// A window driven by a step of known length instead of a clock: frame n of a run at 1/60 s ends the
-// first window at its 61st frame, as a steady 60 frames per second does on a display.
+// A window driven by a step of known length instead of a clock. At 1/60 s a window closes at its 62nd
+// frame, the first past one second, and shows 61, as a display at a steady 60 frames per second may.
 class SteppedFrameRate : public FrameRateWindow {
 public:
     explicit SteppedFrameRate(double stepSeconds) : step_(stepSeconds) {}
@@ -25,11 +25,11 @@ public:
     void countFrame() override { ++framesThisSecond_; }
     int32_t framesPerSecond() const override { return framesPerSecond_; }
     // Time passed since the window opened; the still renderer adds one step per frame.
-    void advance() { open_ += step_; }
+    void advance() { ++stepsOpen_; }
 
 private:
     double step_;
-    double open_ = 0.0;
+    long stepsOpen_ = 0;  // counted, not summed, so sixty steps of 1/60 s are exactly one second
     int32_t framesThisSecond_ = 0;
     int32_t framesPerSecond_ = 0;
 };

@@ -9,7 +9,8 @@ namespace {
 
 struct SavedRamp {
     platform::GammaRamp ramp;
-    bool saved = false;
+    bool saved = false;    // the display's ramp was read
+    bool changed = false;  // the show has set a ramp of its own since
 };
 SavedRamp savedDisplayRamp;
 
@@ -41,17 +42,18 @@ bool setGammaRamp(float red, float green, float blue) {
 
 void saveDisplayGammaRamp() {
     platform::GlContext* context = saverContext();
-    if (context == nullptr || savedDisplayRamp.saved) return;
+    if (context == nullptr || savedDisplayRamp.changed) return;
     savedDisplayRamp.saved = context->getGammaRamp(savedDisplayRamp.ramp);
+    savedDisplayRamp.changed = true;
 }
 
 void restoreDisplayGammaRamp() {
     platform::GlContext* context = saverContext();
-    if (context == nullptr) return;
+    if (context == nullptr || !savedDisplayRamp.changed) return;
     // A display whose ramp could not be read gets the linear ramp, the nearest thing to its own.
     if (savedDisplayRamp.saved) context->setGammaRamp(savedDisplayRamp.ramp);
     else setGammaRamp(1.0f, 1.0f, 1.0f);
-    savedDisplayRamp.saved = false;
+    savedDisplayRamp = SavedRamp{};
 }
 
 }  // namespace vantor

@@ -17,7 +17,8 @@ void computeGammaRamp(float red, float green, float blue, platform::GammaRamp& r
 bool setGammaRamp(float red, float green, float blue);
 
 // The ramp found on the display before the show first changes it is kept, and put back at the end,
-// so a user's calibration survives the show.
+// so a user's calibration survives the show. Restoring does nothing when the ramp was never changed
+// (DefGamma set).
 void saveDisplayGammaRamp();
 void restoreDisplayGammaRamp();
 

@@ -61,6 +61,13 @@ void drawProgressScreen(int) {
     leaveScreenSpace();
 }
 
+void LoadingProgressScreen::objectLoaded() {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawProgressScreen(++count_);
+    glFinish();
+    context_.swapBuffers();
+}
+
 void drawTimedLoadingScreen(double frameSeconds) {
     overlayResources.loadingTimer += static_cast<float>(frameSeconds);
     const float p = overlayResources.loadingTimer / kLoadingSeconds;

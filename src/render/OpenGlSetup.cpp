@@ -116,7 +116,7 @@ bool initOpenGL(platform::GlContext& context) {
 
 void shutdownOpenGL() {
     if (currentSaverContext == nullptr) return;
-    if (!settings.DefGamma) restoreDisplayGammaRamp();
+    restoreDisplayGammaRamp();
     currentSaverContext = nullptr;
 }
 

@@ -15,7 +15,7 @@ bool initOpenGL(platform::GlContext& context);
 void setMainViewport();
 void setMainProjection();
 
-// Puts back the display's own gamma ramp (unless DefGamma kept it untouched) and forgets the context.
+// Puts back the display's own gamma ramp if the show changed it, and forgets the context.
 void shutdownOpenGL();
 
 }  // namespace vantor

@@ -1,6 +1,8 @@
 #pragma once
 // The asset service without a GL context: every image is decoded and every mesh validated, nothing is
 // uploaded, and each load answers with a fresh stand-in name. trace, check and the tests use it.
+#include <string>
+
 #include "scene/AssetService.h"
 
 namespace vantor {
@@ -18,10 +20,7 @@ private:
     unsigned nextName_ = 1;
     unsigned texturesLoaded_ = 0;
     unsigned geometriesLoaded_ = 0;
+    std::string lastMeshFault_;
 };
-
-// Checks the bytes of a mesh file: the counts fit the file size exactly and every index lies inside its
-// table. nullptr when the file is sound, else what is wrong.
-const char* meshFileFault(const unsigned char* data, uint32_t size);
 
 }  // namespace vantor

@@ -42,3 +42,12 @@ add_test(NAME render_rejects_unknown_scene COMMAND ${CMAKE_COMMAND} -E env ${ren
 
 set_tests_properties(render_several_moments render_repeatable_first render_repeatable_second
   render_rejects_unknown_scene render_repeatable_compare PROPERTIES TIMEOUT 240)
+
+# One scene of one world of the small test show, packed into an archive of its own.
+add_test(NAME render_pack_small_show COMMAND ${tool} archive pack ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/scene/show
+  ${stills}/small-show.rar)
+set_tests_properties(render_pack_small_show PROPERTIES TIMEOUT 60 FIXTURES_SETUP render_small_show)
+add_test(NAME render_one_scene COMMAND ${CMAKE_COMMAND} -E env ${render_env} ${CMAKE_COMMAND} -DPROGRAM=${tool}
+  "-DARGS=render|--archive|${stills}/small-show.rar|--world|green1plt|--scene|plt0.txt|--time|2.5|--seed|1|--size|160x120|-o|${stills}/scene.png"
+  "-DFILES=${stills}/scene.png" -DWIDTH=160 -DHEIGHT=120 "-DEXPECT=wrote ${stills}/scene.png" -P ${render_check})
+set_tests_properties(render_one_scene PROPERTIES TIMEOUT 240 FIXTURES_REQUIRED render_small_show)

@@ -2,7 +2,7 @@
 set(scene_show ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/scene/show)
 
 add_test(NAME trace_prints_the_scene_sequence
-  COMMAND vantor3d-tool trace --dir ${scene_show} --seed 7 --seconds 70)
+  COMMAND vantor3d-tool trace --dir ${scene_show} --seed 7 --galaxy off --seconds 70)
 set_tests_properties(trace_prints_the_scene_sequence PROPERTIES TIMEOUT 60
   PASS_REGULAR_EXPRESSION "^scene 0 0.000 [a-z_]+ worlds.galaxy.scenes.scene[0-3][.]txt\nscene 1 0.017 green1plt worlds.green.green1plt.scenes.plt[01][.]txt\nscene [0-9]+ [0-9.]+ green1plt ")
 
@@ -22,3 +22,7 @@ add_test(NAME check_names_file_and_line_of_each_fault
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/programs/check_damaged.sh $<TARGET_FILE:vantor3d-tool> ${scene_show}
           ${CMAKE_CURRENT_BINARY_DIR}/check_damaged)
 set_tests_properties(check_names_file_and_line_of_each_fault PROPERTIES TIMEOUT 60)
+
+add_test(NAME trace_repeats_with_its_seed
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/programs/trace_repeats.sh $<TARGET_FILE:vantor3d-tool> ${scene_show})
+set_tests_properties(trace_repeats_with_its_seed PROPERTIES TIMEOUT 60)

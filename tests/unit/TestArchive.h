@@ -63,15 +63,16 @@ inline std::vector<unsigned char> encodeJpeg(int width, int height, unsigned cha
     return bytes;
 }
 
-// An uncompressed 32-bit TGA (type 2); pixels in file order: blue, green, red, alpha.
-inline std::vector<unsigned char> encodeTga32(int width, int height, const std::vector<unsigned char>& bgra) {
+// An uncompressed true-colour TGA (type 2) of depth 24 or 32; pixels in file order: blue, green, red
+// (and alpha).
+inline std::vector<unsigned char> encodeTga(int width, int height, int depth, const std::vector<unsigned char>& bgra) {
     std::vector<unsigned char> bytes(18, 0);
     bytes[2] = 2;
     bytes[12] = static_cast<unsigned char>(width & 0xFF);
     bytes[13] = static_cast<unsigned char>(width >> 8);
     bytes[14] = static_cast<unsigned char>(height & 0xFF);
     bytes[15] = static_cast<unsigned char>(height >> 8);
-    bytes[16] = 32;
+    bytes[16] = static_cast<unsigned char>(depth);
     bytes.insert(bytes.end(), bgra.begin(), bgra.end());
     return bytes;
 }

@@ -117,7 +117,7 @@ TEST_F(TexturesTest, TgaResourceKeepsItsAlphaWhateverTheLabel) {
     std::vector<unsigned char> bgra;
     for (int y = 0; y < 128; ++y)
         for (int x = 0; x < 256; ++x) bgra.insert(bgra.end(), {10, 20, 30, static_cast<unsigned char>(x < 128 ? 255 : 0)});
-    const std::vector<unsigned char> tga = testing::encodeTga32(256, 128, bgra);
+    const std::vector<unsigned char> tga = testing::encodeTga(256, 128, 32, bgra);
     const ResourceBytes previous = findResource(kCustomData, kResLoaderRightDown);
     overrideResource(kCustomData, kResLoaderRightDown, tga.data(), tga.size());
 
@@ -133,6 +133,18 @@ TEST_F(TexturesTest, TgaResourceKeepsItsAlphaWhateverTheLabel) {
         EXPECT_EQ(level[200 * 4 + 3], 0);
     }
     overrideResource(kCustomData, kResLoaderRightDown, previous.data, previous.size);
+
+    // A 24-bit piece (not what the shipped ones are) comes out opaque, red first, rather than being
+    // read past its end as four bytes a pixel.
+    const std::vector<unsigned char> rgbTga = testing::encodeTga(2, 1, 24, {10, 20, 30, 40, 50, 60});
+    overrideResource(kCustomData, kResLoaderLeftUp, rgbTga.data(), rgbTga.size());
+    const GLuint opaque = LoadTgaTexture("4loader_lu.tga", kResLoaderLeftUp);
+    ASSERT_NE(opaque, 0u);
+    unsigned char texels[2 * 4] = {};
+    glBindTexture(GL_TEXTURE_2D, opaque);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+    EXPECT_EQ(std::vector<unsigned char>(texels, texels + 8), (std::vector<unsigned char>{30, 20, 10, 255, 60, 50, 40, 255}));
+    overrideResource(kCustomData, kResLoaderLeftUp, nullptr, 0);
 
     const std::vector<unsigned char> notTga = {1, 2, 3};
     overrideResource(kCustomData, kResLoaderLeftDown, notTga.data(), notTga.size());

@@ -98,6 +98,8 @@ TEST(SceneFile, NumberedFileChoice) {
         {10, "random 3\r\nnext out\r\n", "out2.txt"},
         {7, "next a\r\nrandom 4\r\n", "a1.txt"},  // "next" takes the count in force when it is read
         {5, "random -3\r\nnext neg\r\n", "neg0.txt"},
+        {5, "random nan\r\nnext odd\r\n", "odd0.txt"},
+        {5, "random 1e30\r\nnext big\r\n", "big5.txt"},
     };
     for (const Case& c : cases) {
         DirectorBench bench;

@@ -180,6 +180,41 @@ TEST_F(OpenGlSetupTest, ProbesMultiTextureAndLogsTheDriver) {
     }
 }
 
+// A driver with swap control: the headless context, but the interval it is asked for is kept.
+class SwapControlContext : public platform::GlContext {
+public:
+    explicit SwapControlContext(platform::GlContext& inner) : inner_(inner) {}
+    bool makeCurrent() override { return inner_.makeCurrent(); }
+    void swapBuffers() override { inner_.swapBuffers(); }
+    void* procAddress(const char* name) override { return inner_.procAddress(name); }
+    bool hasSwapInterval() override { return true; }
+    bool setSwapInterval(int value) override {
+        interval = value;
+        return true;
+    }
+    bool getGammaRamp(platform::GammaRamp& ramp) override { return inner_.getGammaRamp(ramp); }
+    bool setGammaRamp(const platform::GammaRamp& ramp) override { return inner_.setGammaRamp(ramp); }
+    int width() const override { return inner_.width(); }
+    int height() const override { return inner_.height(); }
+
+    int interval = -1;
+
+private:
+    platform::GlContext& inner_;
+};
+
+TEST_F(OpenGlSetupTest, SwapIntervalFollowsVSync) {
+    for (bool vsync : {true, false}) {
+        auto headless = testing::makeScreen(Screen{64, 64});
+        ASSERT_NE(headless, nullptr);
+        SwapControlContext context(*headless);
+        settings.VSync = vsync;
+        initOpenGL(context);
+        EXPECT_EQ(context.interval, vsync ? 1 : 0);
+        shutdownOpenGL();
+    }
+}
+
 TEST(GammaRampTest, EntriesFollowTheExponent) {
     struct Case {
         uint32_t gamma;
@@ -217,6 +252,7 @@ TEST_F(OpenGlSetupTest, TheDisplaysOwnRampComesBackAtShutdown) {
 
         initOpenGL(*context);
         EXPECT_EQ(context->displayRamp.red[64], defGamma ? calibrated.red[64] : 32768);
+        settings.DefGamma = !defGamma;  // what shutdown does follows what start-up did, not the setting now
         shutdownOpenGL();
         EXPECT_EQ(memcmp(&context->displayRamp, &calibrated, sizeof calibrated), 0);
     }

@@ -56,11 +56,14 @@ void readReachableScenes(ShowSequence& sequence) {
     };
     for (bool galaxy : {false, true})
         for (const char* worldName : galaxyWorlds) {
+            // The show's own start: that galaxy world, or the first playable world when it is missing.
             const World* world = FindWorld(sequence.worlds, worldName);
-            if (world == nullptr) {
-                reportDataFault("worlds.txt", 0, "world \"%s\" that the show starts with is not in the catalogue",
-                                worldName);
-                continue;
+            if (world == nullptr || !world->playable()) {
+                reportDataFault("worlds.txt", 0, "world \"%s\" that the show starts with is not playable", worldName);
+                world = nullptr;
+                for (const auto& candidate : sequence.worlds)
+                    if (world == nullptr && candidate->playable()) world = candidate.get();
+                if (world == nullptr) continue;
             }
             for (int scene = 0; scene < 4; ++scene)
                 for (int cycle = 0; cycle <= 10; ++cycle)
@@ -97,7 +100,7 @@ int runCheck(int argc, char** argv) {
         }
     }
     if (!data.install("check")) return 1;
-    if (settings.Width == 0) settings.Width = 800;
+    useDefaultSettings();
     ProblemList problems;
     setDataFaultSink(&problems);
     CheckingAssetService assets;

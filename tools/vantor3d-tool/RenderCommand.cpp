@@ -29,21 +29,6 @@ namespace {
 
 constexpr double kStep = 1.0 / 60.0;
 
-// The loading screen redrawn after every loaded block, as the saver's progress message does.
-class ProgressRedraw : public LoadProgress {
-public:
-    explicit ProgressRedraw(platform::GlContext& context) : context_(context) {}
-    void objectLoaded() override {
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        drawProgressScreen(++count_);
-        context_.swapBuffers();
-    }
-
-private:
-    platform::GlContext& context_;
-    int count_ = 0;
-};
-
 // Frames of the run, counted from the first one drawn, and the files due at each.
 class MomentWriter {
 public:
@@ -138,7 +123,7 @@ int runRenderCommand(int argc, char** argv) {
     loadOverlayResources();
 
     GlAssetService assets;
-    ProgressRedraw progress(*context);
+    LoadingProgressScreen progress(*context);
     show.loadData(assets, &progress);
 
     MomentWriter writer(request, *context);

@@ -1,6 +1,6 @@
 #pragma once
-// The data a subcommand reads: the embedded archive, an archive file (--archive FILE) or a folder of
-// loose files laid out like the archive (--dir DIR).
+// What a show command runs on: the default settings, and the embedded archive (or the one the tool's
+// --archive FILE put in its place), or a folder of loose files laid out like the archive (--dir DIR).
 #include <memory>
 #include <string>
 
@@ -10,17 +10,19 @@ namespace vantor::tool {
 
 class ToolDataSource {
 public:
-    // Takes "--archive FILE" or "--dir DIR" at argv[i] (advancing i); false when argv[i] is neither.
+    // Takes "--dir DIR" at argv[i] (advancing i); false when argv[i] is not that option.
     bool takeOption(int argc, char** argv, int& i);
     // Installs the chosen data; false with a message on standard error.
     bool install(const char* command);
 
 private:
-    std::string archivePath_;
     std::string folder_;
-    std::string archiveBytes_;
     std::unique_ptr<FolderDataFiles> folderFiles_;
 };
+
+// The settings the show starts with before any user's file: the defaults text and the display values
+// derived from them.
+void useDefaultSettings();
 
 // Parses a whole decimal or floating number; false when the text is not one.
 bool parseNumber(const char* text, double& value);

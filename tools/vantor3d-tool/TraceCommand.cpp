@@ -35,10 +35,9 @@ int usage() {
 
 int runTrace(int argc, char** argv) {
     ToolDataSource data;
+    useDefaultSettings();
     double seed = 1, dt = 1.0 / 60.0, seconds = 60.0, timeScale = settings.TimeScale;
     bool camera = false;
-    if (settings.Width == 0) settings.Width = 800;
-    if (settings.Height == 0) settings.Height = 600;
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
         bool hasValue = i + 1 < argc;
