@@ -9,9 +9,9 @@
 namespace vantor {
 
 constexpr const char* kCustomData = "CustomData";
-constexpr const char* kBitmap = "Bitmap";  // pictures shown as they are (the preview picture)
 // The program's icon (id kResIcon): a 32-bit TGA with alpha, for the windows and the desktop entry.
 constexpr const char* kIconType = "Icon";
+constexpr const char* kBitmap = "Bitmap";  // pictures shown as they are (the preview picture)
 
 enum ResourceId : uint16_t {
     kResIcon = 111,

@@ -41,7 +41,7 @@ void drawProgressScreen(int) {
     drawCentred(overlayResources.loadPicture, 128.0f, 148.0f);
 
     // Each corner piece covers exactly 256 x 128 window pixels in its corner.
-    const float unitsPerPixel = 600.0f / static_cast<float>(settings.Height);
+    const float unitsPerPixel = settings.Height > 0 ? 600.0f / static_cast<float>(settings.Height) : 1.0f;
     const float width = 256.0f * unitsPerPixel;
     const float height = 128.0f * unitsPerPixel;
     const bool right[kCornerCount] = {true, false, false, true};
