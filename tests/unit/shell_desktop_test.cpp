@@ -275,7 +275,9 @@ TEST_F(DesktopShowTest, TheScreensComeBackOnCrashSignalsKillAndSigterm) {
             EXPECT_TRUE(exitedWith(status, 0)) << show.output();
             EXPECT_EQ(show.output().find(kGuardianWord), std::string::npos) << show.output();
         } else {
-            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == number) << "status " << status << "\n" << show.output();
+            // Ended by a signal: its own, or SIGABRT where a sanitizer reports the crash first.
+            EXPECT_TRUE(WIFSIGNALED(status) && (WTERMSIG(status) == number || WTERMSIG(status) == SIGABRT))
+                << "status " << status << "\n" << show.output();
             bool guarded = false;
             for (int i = 0; i < 200 && !guarded; ++i, std::this_thread::sleep_for(50ms))
                 guarded = show.output().find(kGuardianWord) != std::string::npos;
