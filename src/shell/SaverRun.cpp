@@ -10,6 +10,7 @@
 #include "audio/MusicPlayer.h"
 #include "motion/SceneClock.h"
 #include "motion/ShowSequence.h"
+#include "platform/DesktopGuardian.h"
 #include "platform/DesktopWindows.h"
 #include "platform/MessageBox.h"
 #include "platform/TerminationSignals.h"
@@ -67,6 +68,7 @@ void takeDown() {
     shutdownOpenGL();
     show.clearLists();
     platform::closeDesktop();
+    platform::stopDesktopGuardian();
     releaseMusicData();
     platform::releaseTerminationSignals();
 }
@@ -185,6 +187,8 @@ int runSaver(ScreensaverApp& app) {
     saverInput.reset(placement.owner);
     logText("Start screensaver");
 
+    // A crash or a kill skips the take-down below; the guardian then gives the screens back.
+    platform::startDesktopGuardian();
     if (!platform::openDesktop(placement.owner == InputOwner::Host)) return failToOpenWindow(placement.owner);
     platform::catchTerminationSignals();
 

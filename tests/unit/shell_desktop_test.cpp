@@ -257,6 +257,34 @@ TEST_F(DesktopShowTest, AWindowStopsAfterItsFramesWithFigures) {
     EXPECT_NE(show.log().find("Create window 320x240"), std::string::npos);
 }
 
+// Every way out gives the screens back: a crash or a kill skips the take-down, and the guardian the show
+// started puts back what it recorded; SIGTERM ends the show the ordinary way and the guardian does nothing.
+TEST_F(DesktopShowTest, TheScreensComeBackOnCrashSignalsKillAndSigterm) {
+    store("UseDesktop=0\nWidth=640\nHeight=480\nEnableMusic=0\nDefGamma=0\nGamma=100\n");
+    const char* const kGuardianWord = "the show ended without its take-down";
+    for (int number : {SIGSEGV, SIGABRT, SIGKILL, SIGTERM}) {
+        ShowProcess show(folder_, {"/s"});
+        ASSERT_TRUE(show.waitForShow()) << show.output();
+        show.signal(number);
+        const int status = show.waitExit();
+        ASSERT_NE(status, -1) << "still running after signal " << number << "\n" << show.output();
+        if (number == SIGTERM) {
+            EXPECT_TRUE(exitedWith(status, 0)) << show.output();
+            EXPECT_EQ(show.output().find(kGuardianWord), std::string::npos) << show.output();
+        } else {
+            // Ended by a signal: its own, or SIGABRT where a sanitizer reports the crash first.
+            EXPECT_TRUE(WIFSIGNALED(status) && (WTERMSIG(status) == number || WTERMSIG(status) == SIGABRT))
+                << "status " << status << "\n" << show.output();
+            bool guarded = false;
+            for (int i = 0; i < 200 && !guarded; ++i, std::this_thread::sleep_for(50ms))
+                guarded = show.output().find(kGuardianWord) != std::string::npos;
+            EXPECT_TRUE(guarded) << "signal " << number << ": the guardian did not act\n" << show.output();
+        }
+        EXPECT_EQ(commandOutput("xdotool search --name \"Vantor 3D ScreenSaver\" 2>/dev/null"), "")
+            << "a show window outlived signal " << number;
+    }
+}
+
 // The show draws into a window the test made, as under a host's saver; the host's window is left as it was.
 TEST_F(DesktopShowTest, DrawsIntoAGivenWindow) {
     HelperProcess hostWindow({"xlogo", "-bg", "black", "-fg", "black", "-geometry", "200x150+0+0"});
