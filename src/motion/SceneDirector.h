@@ -84,6 +84,7 @@ private:
     SceneObject* findDynamic(DataTextReader& reader, const char* name, const char* what);
     void readTrack(DataTextReader& reader, KeyframeTrack& track);
     void resetForLoad();
+    void hideDynamicObjects();
     bool firstReportOfUnopened(const char* path);
 
     const WorldCatalogue* worlds_ = nullptr;

@@ -32,6 +32,14 @@ void SceneDirector::resetForLoad() {
     fadeFromBlack = fadeToBlack = fadeFromWhite = fadeToWhite = FadeWindow();
 }
 
+void SceneDirector::hideDynamicObjects() {
+    if (dynamicObjects_ == nullptr) return;
+    for (SceneObject* object : *dynamicObjects_) {
+        object->keyframes.clear();
+        object->active = false;
+    }
+}
+
 bool SceneDirector::firstReportOfUnopened(const char* path) {
     for (int i = 0; i < unopenedCount_; ++i)
         if (strcmp(unopenedPaths_[i], path) == 0) return false;
@@ -66,11 +74,7 @@ void SceneDirector::loadScene() {
         if (unopenedMessageBox && firstReportOfUnopened(path))
             platform::showMessageBox("ARCHIVE Error", text, platform::MessageIcon::Error);
     }
-    if (dynamicObjects_ != nullptr)
-        for (SceneObject* object : *dynamicObjects_) {
-            object->keyframes.clear();
-            object->active = false;
-        }
+    hideDynamicObjects();
     bool playable = opened && readScene(reader);
     file.Close();
     if (playable) {
@@ -86,10 +90,13 @@ void SceneDirector::loadScene() {
     }
     // Play the last good scene again, in its own world; its lines name what comes after it.
     resetForLoad();
+    hideDynamicObjects();
     activeWorld = playableWorld_;
     worldChange = false;
     snprintf(sceneDirectory, sizeof sceneDirectory, "%s", playableDirectory_);
-    snprintf(currentScenePath, sizeof currentScenePath, "%s%s", playableDirectory_, playableName_);
+    if (snprintf(currentScenePath, sizeof currentScenePath, "%s%s", playableDirectory_, playableName_) >=
+        static_cast<int>(sizeof currentScenePath))
+        reportDataFault(currentScenePath, 0, "scene path longer than %zu characters, cut", sizeof currentScenePath - 1);
     MemoryFile again;
     DataTextReader fallback(again, currentScenePath);
     if (fallback.openMember() && readScene(fallback)) return;

@@ -40,10 +40,15 @@ std::unique_ptr<SceneObject> Flare::parseBlock(ObjectFileLoader& loader) {
             float size = 0.0f;
             if (reader.scanned(sscanf(line, "size %f", &size), 1)) flare->size = scaledToWidth(size);
         }
-        if (startsWith(line, "flash") && reader.scanned(sscanf(line, "flash %f)", &flare->flicker), 1))
+        // A "flash", "focus" or "orient" line counts as given even when its value does not scan.
+        if (startsWith(line, "flash")) {
             flare->hasFlicker = true;
-        if (startsWith(line, "focus") && reader.scanned(sscanf(line, "focus %f)", &flare->focus), 1))
+            reader.scanned(sscanf(line, "flash %f)", &flare->flicker), 1);
+        }
+        if (startsWith(line, "focus")) {
             flare->hasFocus = true;
+            reader.scanned(sscanf(line, "focus %f)", &flare->focus), 1);
+        }
         if (startsWith(line, "parent")) flare->parent = scanParent(loader, flare->offset);
         if (startsWith(line, "FOV")) reader.scanned(sscanf(line, "FOV %f", &flare->fov), 1);
         if (startsWith(line, "alpha")) {
@@ -69,11 +74,12 @@ std::unique_ptr<SceneObject> Flare::parseBlock(ObjectFileLoader& loader) {
         }
         if (startsWith(line, "rotation")) scanRotation(reader, flare->spinAngle, flare->spinSpeed);
         if (startsWith(line, "xy")) reader.scanned(sscanf(line, "xy %f", &flare->xy), 1);
-        if (startsWith(line, "orient") &&
+        if (startsWith(line, "orient")) {
+            flare->hasOrientPoint = true;
             reader.scanned(sscanf(line, "orient V(%f %f %f)", &flare->orientPoint.x, &flare->orientPoint.y,
                                   &flare->orientPoint.z),
-                           3))
-            flare->hasOrientPoint = true;
+                           3);
+        }
     }
     return loader.finishBlock(std::move(flare));
 }

@@ -10,11 +10,15 @@
 namespace vantor {
 
 DataTextReader::DataTextReader(MemoryFile& file, const char* path) : file_(file) {
-    snprintf(path_, sizeof path_, "%s", path);
+    pathFits_ = snprintf(path_, sizeof path_, "%s", path) < static_cast<int>(sizeof path_);
 }
 
 bool DataTextReader::openMember() {
     line_[0] = '\0';
+    if (!pathFits_) {
+        file_.OpenBytes(nullptr, 0);
+        return false;  // no member has a longer path; a cut one could name another file
+    }
     return openDataFile(file_, path_);
 }
 

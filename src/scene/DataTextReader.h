@@ -44,6 +44,7 @@ public:
 private:
     MemoryFile& file_;
     char path_[MemoryFile::kMaxMemberName + 1] = {};
+    bool pathFits_ = true;
     char line_[kLineCapacity] = {};
 };
 

@@ -209,13 +209,20 @@ TEST(SceneFile, AnUnplayableSceneFallsBackToTheLastGoodOne) {
     bench.play("scene\r\nnext missing\r\nworld red_aster\r\n" + keys({0, 10}) + "end", "worlds\\blue\\blue2plt\\scenes\\",
                "good.txt");
     World* good = bench.director.activeWorld;
-    bench.director.loadScene();  // red_aster's missing1.txt is not there
+    bench.director.loadScene();  // red_aster's missing0.txt is not there
     EXPECT_TRUE(bench.faults.has("scene file \"worlds\\red\\red_aster\\scenes\\missing0.txt\" missing", 2)) << bench.faults.all();
     EXPECT_STREQ(bench.director.currentScenePath, "worlds\\blue\\blue2plt\\scenes\\good.txt");
     EXPECT_EQ(bench.director.activeWorld, good);
     EXPECT_TRUE(bench.director.cameraTrack.evaluable());
     EXPECT_FALSE(bench.director.sceneEnded);
     EXPECT_TRUE(bench.director.worldChange) << "the replayed scene names its successor again";
+
+    MeshInstance* ship = bench.addMesh("ship", {});
+    bench.data.add("worlds\\red\\red_aster\\scenes\\missing0.txt", "scene\r\nset ship\r\n" + keys({0, 10}) + "end");
+    bench.director.loadScene();  // a scene whose only track is the ship's: no camera track
+    EXPECT_TRUE(bench.faults.has("no camera track")) << bench.faults.all();
+    EXPECT_FALSE(ship->active) << "what the unplayable scene set is hidden again";
+    EXPECT_STREQ(bench.director.currentScenePath, "worlds\\blue\\blue2plt\\scenes\\good.txt");
 
     DirectorBench first;  // nothing has played yet: move on to what the broken scene names
     first.play("scene\r\nnext other\r\nend");

@@ -98,7 +98,9 @@ TEST(ShowSequence, TimeScaleThreePlaysFortySecondsInSixteen) {
         ++frames;
         FadeLayer layers[4];
         if (d.scenesLoaded == loads && d.activeFades(layers) == 1 && d.sceneTime >= 35.0) {
-            if (!fadeSeen) EXPECT_NEAR(frames / 60.0, 14.0, 0.05) << "fout 35 40 covers the last 2 s";
+            if (!fadeSeen) {
+                EXPECT_NEAR(frames / 60.0, 14.0, 0.05) << "fout 35 40 covers the last 2 s";
+            }
             fadeSeen = true;
         }
     }

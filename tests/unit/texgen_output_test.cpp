@@ -1,98 +1,78 @@
 // The generated textures and loading-screen pictures, read back as the show reads them.
 #include <gtest/gtest.h>
 
-#include <csetjmp>
-#include <cstdio>
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
-
 #include "assets/EmbeddedResources.h"
+#include "assets/LoadJpeg.h"
+#include "assets/LoadTga.h"
 
 namespace vantor {
 namespace {
 
-const std::string kTextureRoot = std::string(VANTOR_BINARY_DIR) + "/gen/textures/";
-
+// A picture as the show decodes it, read with the top row first.
 struct Decoded {
     bool ok = false;
-    int width = 0, height = 0, components = 0;
-    std::vector<unsigned char> rgb;  // top row first
-    int at(int x, int y, int c) const { return rgb[(static_cast<size_t>(y) * width + x) * components + c]; }
+    int width = 0, height = 0;
+    JpegImage image;
+    int at(int x, int y, int c) const {
+        return image.pixels[static_cast<size_t>(height - 1 - y) * image.rowBytes + x * 3 + c];
+    }
     int brightest(int x, int y) const { return std::max(at(x, y, 0), std::max(at(x, y, 1), at(x, y, 2))); }
 };
 
-struct ErrorExit {
-    jpeg_error_mgr base;
-    std::jmp_buf jump;
-};
+Decoded fromJpeg(bool ok, JpegImage image) {
+    Decoded d;
+    d.ok = ok;
+    d.width = image.width;
+    d.height = image.height;
+    d.image = std::move(image);
+    return d;
+}
 
-Decoded decodeJpeg(const std::vector<unsigned char>& bytes) {
-    Decoded out;
-    jpeg_decompress_struct cinfo;
-    ErrorExit err;
-    cinfo.err = jpeg_std_error(&err.base);
-    err.base.error_exit = [](j_common_ptr c) { std::longjmp(reinterpret_cast<ErrorExit*>(c->err)->jump, 1); };
-    jpeg_create_decompress(&cinfo);
-    if (setjmp(err.jump)) {
-        jpeg_destroy_decompress(&cinfo);
-        return Decoded{};
-    }
-    jpeg_mem_src(&cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
-    jpeg_read_header(&cinfo, TRUE);
-    jpeg_start_decompress(&cinfo);
-    out.width = static_cast<int>(cinfo.output_width);
-    out.height = static_cast<int>(cinfo.output_height);
-    out.components = cinfo.output_components;
-    out.rgb.resize(static_cast<size_t>(out.width) * out.height * out.components);
-    while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = &out.rgb[static_cast<size_t>(cinfo.output_scanline) * out.width * out.components];
-        jpeg_read_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_decompress(&cinfo);
-    jpeg_destroy_decompress(&cinfo);
-    out.ok = true;
+// A member of the embedded data archive.
+Decoded texture(const std::string& member) {
+    JpegImage image;
+    bool ok = LoadJpeg(member.c_str(), false, 0, &image);
+    return fromJpeg(ok, std::move(image));
+}
+
+// The textures the generator painted, by their member paths ("textures\\x.jpg").
+std::vector<std::string> generatedTextures() {
+    std::vector<std::string> out;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(VANTOR_BINARY_DIR) + "/gen/textures/textures"))
+        out.push_back("textures\\" + entry.path().filename().string());
+    std::sort(out.begin(), out.end());
     return out;
 }
 
-std::vector<unsigned char> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-Decoded texture(const std::string& member) { return decodeJpeg(readFile(kTextureRoot + member)); }
-
-TEST(GeneratedTextures, EveryTextureDecodesAsRgbWithinTheSizeRange) {
-    int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(kTextureRoot + "textures")) {
-        SCOPED_TRACE(entry.path().string());
-        EXPECT_EQ(entry.path().extension(), ".jpg");
-        Decoded d = decodeJpeg(readFile(entry.path().string()));
+TEST(GeneratedTextures, EveryGeneratedTextureIsInTheArchiveAndDecodesWithinTheSizeRange) {
+    std::vector<std::string> members = generatedTextures();
+    for (const std::string& member : members) {
+        SCOPED_TRACE(member);
+        EXPECT_EQ(member.substr(member.size() - 4), ".jpg");
+        Decoded d = texture(member);
         ASSERT_TRUE(d.ok);
-        EXPECT_EQ(d.components, 3);
         EXPECT_GE(std::min(d.width, d.height), 128 / 4);  // thin sprites: at least a quarter of the long side
         EXPECT_GE(std::max(d.width, d.height), 128);
         EXPECT_LE(std::max(d.width, d.height), 1024);
-        ++count;
     }
-    EXPECT_GE(count, 60);
+    EXPECT_GE(members.size(), 60u);
 }
 
 TEST(GeneratedTextures, NamedMembersHaveTheirSizes) {
     struct Case { const char* member; int width, height; };
     const Case cases[] = {
         {"c.jpg", 256, 256},
-        {"textures/particle.jpg", 128, 128},
-        {"textures/lens0.jpg", 128, 128},
-        {"textures/lens1.jpg", 128, 128},
-        {"textures/lens2.jpg", 128, 128},
-        {"textures/desert.jpg", 720, 360},
-        {"textures/terran.jpg", 1024, 512},
+        {"textures\\particle.jpg", 128, 128},
+        {"textures\\lens0.jpg", 128, 128},
+        {"textures\\lens1.jpg", 128, 128},
+        {"textures\\lens2.jpg", 128, 128},
+        {"textures\\desert.jpg", 720, 360},
+        {"textures\\terran.jpg", 1024, 512},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.member);
@@ -112,8 +92,8 @@ double columnDifference(const Decoded& d, int a, int b) {
 }
 
 TEST(GeneratedTextures, PlanetMapsWrapInLongitudeAndDoNotPinchAtThePoles) {
-    const char* maps[] = {"textures/terran.jpg", "textures/desert.jpg", "textures/moon.jpg",
-                          "textures/gas_amber.jpg", "textures/lava.jpg", "textures/terran_clouds.jpg"};
+    const char* maps[] = {"textures\\terran.jpg", "textures\\desert.jpg", "textures\\moon.jpg",
+                          "textures\\gas_amber.jpg", "textures\\lava.jpg", "textures\\terran_clouds.jpg"};
     for (const char* member : maps) {
         SCOPED_TRACE(member);
         Decoded d = texture(member);
@@ -137,11 +117,33 @@ TEST(GeneratedTextures, PlanetMapsWrapInLongitudeAndDoNotPinchAtThePoles) {
     }
 }
 
+// Mean absolute difference between two rows.
+double rowDifference(const Decoded& d, int a, int b) {
+    double sum = 0;
+    for (int x = 0; x < d.width; ++x)
+        for (int c = 0; c < 3; ++c) sum += std::abs(d.at(x, a, c) - d.at(x, b, c));
+    return sum / (d.width * 3.0);
+}
+
+TEST(GeneratedTextures, TileableTexturesMeetThemselvesAcrossBothEdges) {
+    const char* tiles[] = {"textures\\cube_green.jpg", "textures\\cube_deep.jpg", "textures\\detail_grime.jpg",
+                           "textures\\detail_rock.jpg"};
+    for (const char* member : tiles) {
+        SCOPED_TRACE(member);
+        Decoded d = texture(member);
+        ASSERT_TRUE(d.ok);
+        double insideX = columnDifference(d, d.width / 2, d.width / 2 + 1);
+        double insideY = rowDifference(d, d.height / 2, d.height / 2 + 1);
+        EXPECT_LE(columnDifference(d, d.width - 1, 0), insideX * 1.5 + 2.0);
+        EXPECT_LE(rowDifference(d, d.height - 1, 0), insideY * 1.5 + 2.0);
+    }
+}
+
 TEST(GeneratedTextures, AdditiveSpritesAreBlackAtTheirEdges) {
-    const char* sprites[] = {"textures/particle.jpg", "textures/lens0.jpg",     "textures/lens1.jpg",
-                             "textures/lens2.jpg",    "textures/flame.jpg",     "textures/glow_white.jpg",
-                             "textures/halo.jpg",     "textures/flare_sun.jpg", "textures/corona_yellow.jpg",
-                             "textures/nebula_blue.jpg", "textures/galaxy_spiral.jpg", "textures/galaxy_edge.jpg"};
+    const char* sprites[] = {"textures\\particle.jpg", "textures\\lens0.jpg",     "textures\\lens1.jpg",
+                             "textures\\lens2.jpg",    "textures\\flame.jpg",     "textures\\glow_white.jpg",
+                             "textures\\atmo_blue.jpg",     "textures\\flare_sun.jpg", "textures\\corona_yellow.jpg",
+                             "textures\\nebula_blue.jpg", "textures\\galaxy_spiral.jpg", "textures\\galaxy_edge.jpg"};
     for (const char* member : sprites) {
         SCOPED_TRACE(member);
         Decoded d = texture(member);
@@ -177,16 +179,16 @@ TEST(GeneratedTextures, DigitSheetHoldsElevenGlyphsInItsGrid) {
 }
 
 TEST(GeneratedTextures, LightMapWindowsSitOnTheHullsWindows) {
-    const char* hulls[] = {"inter", "fregat", "station"};
+    const char* hulls[] = {"shuttle", "fregat", "st1"};
     for (const char* name : hulls) {
         SCOPED_TRACE(name);
-        Decoded hull = texture(std::string("textures/hull_") + name + ".jpg");
-        Decoded light = texture(std::string("textures/hull_") + name + "_light.jpg");
+        Decoded hull = texture(std::string("textures\\") + name + ".jpg");
+        Decoded light = texture(std::string("textures\\") + name + "_light.jpg");
         ASSERT_TRUE(hull.ok && light.ok);
         ASSERT_EQ(hull.width, light.width);
         ASSERT_EQ(hull.height, light.height);
         int lit = 0, onDarkGlass = 0;
-        for (int y = 0; y < hull.height; ++y)
+        for (int y = 0; y < hull.height / 2; ++y)  // the hull band, where the windows are
             for (int x = 0; x < hull.width; ++x)
                 if (light.at(x, y, 0) > 150 && light.at(x, y, 1) > 150) {
                     ++lit;
@@ -233,6 +235,9 @@ TEST(LoadingPictures, CornerPiecesAreUncompressed32BitTgasWithAlpha) {
             if (t.pixels[i] == 0) ++transparent;
             if (t.pixels[i] >= 200) ++opaque;
         }
+        TgaImage decoded;  // and the show's own reader takes it as 32-bit
+        ASSERT_TRUE(LoadTga("4loader.tga", &decoded, true, c.id));
+        EXPECT_EQ(decoded.bytesPerPixel(), 4);
         if (c.width == 1) {
             EXPECT_EQ(transparent, 1);
         } else {  // a real alpha channel: see-through and solid parts both
@@ -245,13 +250,11 @@ TEST(LoadingPictures, CornerPiecesAreUncompressed32BitTgasWithAlpha) {
 TEST(LoadingPictures, TitleArtAndGlowDecodeAt256) {
     for (uint16_t id : {kResLoadPicture, kResLoadGlowPicture}) {
         SCOPED_TRACE(id);
-        ResourceBytes r = findResource(kCustomData, id);
-        ASSERT_TRUE(r.found);
-        Decoded d = decodeJpeg(std::vector<unsigned char>(r.data, r.data + r.size));
-        ASSERT_TRUE(d.ok);
-        EXPECT_EQ(d.width, 256);
-        EXPECT_EQ(d.height, 256);
-        EXPECT_EQ(d.components, 3);
+        JpegImage image;
+        ASSERT_TRUE(LoadJpeg("load.jpg", true, id, &image));
+        EXPECT_EQ(image.width, 256);
+        EXPECT_EQ(image.height, 256);
+        EXPECT_EQ(image.rowBytes, 768);
     }
 }
 

@@ -13,20 +13,12 @@ Picture jpeg(const std::string& name, int w, int h, std::function<Image(int, int
     return {name, w, h, Format::Jpeg, std::move(paint), seedKey};
 }
 
-// Hull styles, one per mesh the data set ships.
-const HullStyle kFighter{rgb(150, 156, 164), rgb(170, 60, 40), rgb(255, 200, 120), 2, 10};
-const HullStyle kFrigate{rgb(128, 134, 140), rgb(70, 90, 130), rgb(255, 214, 150), 10, 18};
-const HullStyle kCruiser{rgb(120, 118, 110), rgb(160, 130, 60), rgb(190, 230, 255), 8, 16};
-const HullStyle kShuttle{rgb(190, 190, 186), rgb(40, 90, 160), rgb(255, 230, 180), 3, 8};
-const HullStyle kStation{rgb(140, 142, 146), rgb(180, 150, 60), rgb(255, 220, 160), 16, 22};
-const HullStyle kOutpost{rgb(110, 116, 112), rgb(150, 60, 40), rgb(170, 255, 220), 12, 14};
-
 Picture hull(const std::string& mesh, int w, int h, const HullStyle& style) {
-    return jpeg("textures/hull_" + mesh + ".jpg", w, h,
+    return jpeg("textures/" + mesh + ".jpg", w, h,
                 [style](int pw, int ph, uint32_t s) { return paintHull(pw, ph, s, style); }, mesh);
 }
 Picture hullLights(const std::string& mesh, int w, int h, const HullStyle& style) {
-    return jpeg("textures/hull_" + mesh + "_light.jpg", w, h,
+    return jpeg("textures/" + mesh + "_light.jpg", w, h,
                 [style](int pw, int ph, uint32_t s) { return paintHullLights(pw, ph, s, style); }, mesh);
 }
 
@@ -62,15 +54,12 @@ std::vector<Picture> archivePictures() {
                      [](int w, int h, uint32_t s) { return paintHalo(w, h, s, rgb(110, 170, 255), 0.78); }));
     p.push_back(jpeg("textures/atmo_amber.jpg", 256, 256,
                      [](int w, int h, uint32_t s) { return paintHalo(w, h, s, rgb(255, 170, 90), 0.78); }));
-    p.push_back(jpeg("textures/atmo_green.jpg", 256, 256,
-                     [](int w, int h, uint32_t s) { return paintHalo(w, h, s, rgb(140, 255, 170), 0.78); }));
 
     // Suns: self-luminous surfaces, flame layers and coronas.
     struct SunColours { const char* name; V3 hot, cool, corona; };
     const SunColours suns[] = {{"yellow", rgb(255, 246, 200), rgb(230, 120, 20), rgb(255, 200, 110)},
                                {"red", rgb(255, 170, 90), rgb(150, 30, 10), rgb(255, 110, 60)},
-                               {"blue", rgb(230, 245, 255), rgb(70, 120, 230), rgb(140, 190, 255)},
-                               {"green", rgb(230, 255, 210), rgb(60, 170, 70), rgb(150, 255, 150)}};
+                               {"blue", rgb(230, 245, 255), rgb(70, 120, 230), rgb(140, 190, 255)}};
     for (const SunColours& s : suns) {
         std::string n = s.name;
         V3 hot = s.hot, cool = s.cool, corona = s.corona;
@@ -81,8 +70,6 @@ std::vector<Picture> archivePictures() {
     }
     p.push_back(jpeg("textures/sun_flames.jpg", 512, 256,
                      [](int w, int h, uint32_t s) { return paintSunFlames(w, h, s, rgb(255, 170, 80)); }));
-    p.push_back(jpeg("textures/sun_flames_blue.jpg", 512, 256,
-                     [](int w, int h, uint32_t s) { return paintSunFlames(w, h, s, rgb(120, 180, 255)); }));
 
     // Sky backdrops of the four environments, a dark void and tileable star fields.
     p.push_back(jpeg("textures/sky_green.jpg", 1024, 512,
@@ -95,18 +82,25 @@ std::vector<Picture> archivePictures() {
                      [](int w, int h, uint32_t s) { return paintSky(w, h, s, rgb(60, 50, 110), rgb(30, 70, 120), 0.35); }));
     p.push_back(jpeg("textures/void.jpg", 1024, 512,
                      [](int w, int h, uint32_t s) { return paintSky(w, h, s, rgb(20, 20, 40), rgb(20, 30, 50), 0.1); }));
-    p.push_back(jpeg("textures/stars_dense.jpg", 512, 512,
-                     [](int w, int h, uint32_t s) { return paintStarTile(w, h, s, 1.6); }));
-    p.push_back(jpeg("textures/stars_sparse.jpg", 512, 512,
-                     [](int w, int h, uint32_t s) { return paintStarTile(w, h, s, 0.5); }));
+    // Cube backdrops (meshes\\env.dat shows one tile per face, so these tile both ways).
+    struct CubeColours { const char* name; V3 nebula, accent; double clouds, stars; };
+    const CubeColours cubes[] = {{"green", rgb(40, 170, 90), rgb(150, 200, 60), 0.8, 1.2},
+                                 {"blue", rgb(40, 90, 220), rgb(120, 60, 200), 0.8, 1.2},
+                                 {"red", rgb(210, 50, 40), rgb(220, 130, 40), 0.8, 1.2},
+                                 {"deep", rgb(60, 50, 110), rgb(30, 70, 120), 0.3, 1.6}};
+    for (const CubeColours& c : cubes) {
+        V3 nebula = c.nebula, accent = c.accent;
+        double clouds = c.clouds, stars = c.stars;
+        p.push_back(jpeg(std::string("textures/cube_") + c.name + ".jpg", 512, 512, [=](int w, int h, uint32_t s) {
+            return paintSkyTile(w, h, s, nebula, accent, clouds, stars);
+        }));
+    }
 
     // Nebula sheets and galaxy discs for billboards.
     struct NebulaColours { const char* name; V3 inner, outer; int w, h; };
     const NebulaColours nebulae[] = {{"green", rgb(190, 255, 200), rgb(30, 160, 90), 512, 512},
                                      {"blue", rgb(200, 230, 255), rgb(40, 80, 220), 512, 512},
-                                     {"red", rgb(255, 210, 170), rgb(200, 40, 50), 512, 512},
-                                     {"violet", rgb(240, 200, 255), rgb(110, 40, 180), 512, 512},
-                                     {"wisp", rgb(220, 240, 255), rgb(60, 120, 180), 512, 256}};
+                                     {"red", rgb(255, 210, 170), rgb(200, 40, 50), 512, 512}};
     for (const NebulaColours& nb : nebulae) {
         V3 inner = nb.inner, outer = nb.outer;
         p.push_back(jpeg(std::string("textures/nebula_") + nb.name + ".jpg", nb.w, nb.h,
@@ -118,32 +112,22 @@ std::vector<Picture> archivePictures() {
     p.push_back(jpeg("textures/galaxy_barred.jpg", 512, 512, [](int w, int h, uint32_t s) {
         return paintSpiralGalaxy(w, h, s, 2, 1.0, rgb(170, 200, 255), rgb(255, 210, 150));
     }));
-    p.push_back(jpeg("textures/galaxy_green.jpg", 512, 512, [](int w, int h, uint32_t s) {
-        return paintSpiralGalaxy(w, h, s, 3, 0.0, rgb(120, 230, 170), rgb(230, 255, 200));
-    }));
     p.push_back(jpeg("textures/galaxy_elliptical.jpg", 256, 256, paintEllipticalGalaxy));
     p.push_back(jpeg("textures/galaxy_edge.jpg", 512, 128, paintEdgeOnGalaxy));
     p.push_back(jpeg("textures/bs.jpg", 128, 128,
                      [](int w, int h, uint32_t s) { return paintGlow(w, h, s, rgb(150, 180, 255), 1.5); }));
-    p.push_back(jpeg("textures/bsg.jpg", 128, 128,
-                     [](int w, int h, uint32_t s) { return paintGlow(w, h, s, rgb(120, 255, 160), 1.5); }));
 
     // Glows, halos, flares and lens ghosts.
     struct GlowColours { const char* name; V3 tint; };
     const GlowColours glows[] = {{"white", rgb(220, 230, 255)}, {"yellow", rgb(255, 220, 120)},
-                                 {"orange", rgb(255, 150, 60)}, {"blue", rgb(110, 160, 255)},
-                                 {"red", rgb(255, 80, 60)},     {"green", rgb(100, 255, 140)}};
+                                 {"blue", rgb(110, 160, 255)}};
     for (const GlowColours& g : glows) {
         V3 tint = g.tint;
         p.push_back(jpeg(std::string("textures/glow_") + g.name + ".jpg", 256, 256,
                          [tint](int w, int h, uint32_t s) { return paintGlow(w, h, s, tint, 1.0); }));
     }
-    p.push_back(jpeg("textures/halo.jpg", 256, 256,
-                     [](int w, int h, uint32_t s) { return paintHalo(w, h, s, rgb(200, 220, 255), 0.55); }));
     p.push_back(jpeg("textures/flare_star.jpg", 256, 256,
                      [](int w, int h, uint32_t s) { return paintStarFlare(w, h, s, rgb(200, 220, 255), 2); }));
-    p.push_back(jpeg("textures/flare_cross.jpg", 256, 256,
-                     [](int w, int h, uint32_t s) { return paintStarFlare(w, h, s, rgb(255, 230, 200), 4); }));
     p.push_back(jpeg("textures/flare_sun.jpg", 512, 512, paintSunFlare));
     p.push_back(jpeg("textures/lens0.jpg", 128, 128, paintLensHexagon));
     p.push_back(jpeg("textures/lens1.jpg", 128, 128, paintLensRing));
@@ -154,17 +138,25 @@ std::vector<Picture> archivePictures() {
                      [](int w, int h, uint32_t s) { return paintSpark(w, h, s, rgb(255, 70, 50)); }));
     p.push_back(jpeg("textures/spark_green.jpg", 128, 128,
                      [](int w, int h, uint32_t s) { return paintSpark(w, h, s, rgb(70, 255, 110)); }));
-    p.push_back(jpeg("textures/spark_white.jpg", 128, 128,
-                     [](int w, int h, uint32_t s) { return paintSpark(w, h, s, rgb(230, 240, 255)); }));
 
-    // Hulls and their light maps, named after the meshes.
-    struct HullEntry { const char* mesh; int w, h; const HullStyle* style; };
-    const HullEntry hulls[] = {{"inter", 512, 512, &kFighter},   {"fregat", 1024, 512, &kFrigate},
-                               {"cruiser", 1024, 512, &kCruiser}, {"shuttle", 512, 256, &kShuttle},
-                               {"station", 1024, 1024, &kStation}, {"outpost", 512, 512, &kOutpost}};
+    // Hulls and their light maps, named after the meshes: paint, trim, window light, window rows, plates.
+    struct HullEntry { const char* mesh; int w, h; HullStyle style; };
+    const HullEntry hulls[] = {
+        {"inter", 512, 512, {rgb(150, 156, 164), rgb(170, 60, 40), rgb(255, 200, 120), 0, 10}},
+        {"bomber", 512, 512, {rgb(110, 116, 104), rgb(190, 150, 50), rgb(255, 190, 110), 2, 10}},
+        {"shuttle", 512, 512, {rgb(196, 196, 190), rgb(40, 90, 160), rgb(255, 230, 180), 4, 8}},
+        {"corvette", 512, 512, {rgb(128, 136, 150), rgb(60, 110, 170), rgb(200, 230, 255), 4, 12}},
+        {"cargo", 1024, 1024, {rgb(150, 130, 100), rgb(200, 120, 40), rgb(255, 214, 150), 2, 16}},
+        {"fregat", 1024, 1024, {rgb(128, 134, 140), rgb(70, 90, 130), rgb(255, 214, 150), 8, 18}},
+        {"st1", 1024, 1024, {rgb(140, 142, 146), rgb(180, 150, 60), rgb(255, 220, 160), 12, 22, true}},
+        {"st2", 1024, 1024, {rgb(160, 160, 166), rgb(60, 120, 180), rgb(200, 235, 255), 12, 20, true}},
+        {"st3", 512, 512, {rgb(110, 116, 112), rgb(150, 60, 40), rgb(170, 255, 220), 6, 14, true}},
+        {"relay", 512, 512, {rgb(176, 172, 160), rgb(200, 170, 60), rgb(255, 220, 170), 2, 10, true}},
+        {"gate", 512, 512, {rgb(100, 104, 120), rgb(90, 160, 220), rgb(150, 220, 255), 2, 12}},
+    };
     for (const HullEntry& e : hulls) {
-        p.push_back(hull(e.mesh, e.w, e.h, *e.style));
-        p.push_back(hullLights(e.mesh, e.w, e.h, *e.style));
+        p.push_back(hull(e.mesh, e.w, e.h, e.style));
+        p.push_back(hullLights(e.mesh, e.w, e.h, e.style));
     }
 
     // Asteroid rock, chrome reflection maps and tileable detail textures.
@@ -172,17 +164,11 @@ std::vector<Picture> archivePictures() {
                      [](int w, int h, uint32_t s) { return paintRock(w, h, s, rgb(190, 184, 176)); }));
     p.push_back(jpeg("textures/rock_brown.jpg", 512, 256,
                      [](int w, int h, uint32_t s) { return paintRock(w, h, s, rgb(196, 160, 124)); }));
-    p.push_back(jpeg("textures/rock_dark.jpg", 512, 256,
-                     [](int w, int h, uint32_t s) { return paintRock(w, h, s, rgb(130, 126, 132)); }));
     p.push_back(jpeg("textures/chrome.jpg", 256, 256, [](int w, int h, uint32_t s) {
         return paintChrome(w, h, s, rgb(150, 180, 230), rgb(70, 60, 55));
     }));
-    p.push_back(jpeg("textures/chrome_warm.jpg", 256, 256, [](int w, int h, uint32_t s) {
-        return paintChrome(w, h, s, rgb(230, 180, 120), rgb(60, 40, 35));
-    }));
     p.push_back(jpeg("textures/detail_panels.jpg", 256, 256, paintDetailPanels));
     p.push_back(jpeg("textures/detail_grime.jpg", 256, 256, paintDetailGrime));
-    p.push_back(jpeg("textures/detail_brushed.jpg", 256, 256, paintDetailBrushed));
     p.push_back(jpeg("textures/detail_rock.jpg", 256, 256, paintDetailRock));
 
     // The clock's digit sheet, at the archive root.

@@ -88,18 +88,21 @@ Image paintLoaderCorner(int w, int h, uint32_t seed) {
     // Bottom-right corner of the screen: content hugs the right and bottom edges, alpha fades it out
     // towards the top left.
     Image image(w, h);
-    TextPlacement label{118.0, 20.0, 3.2, 6.5, 0.15};
+    TextPlacement label{112.0, 22.0, 2.8, 6.5, 0.15};
     for (int py = 0; py < h; ++py)
         for (int px = 0; px < w; ++px) {
             double x = px + 0.5, y = h - py - 0.5;
             // A translucent dark plate with a bevelled upper-left edge.
             double plateEdge = (x - 40) * 0.45 - y + 40;  // > 0 inside
             double plate = smoothstep(-1.0, 1.0, plateEdge) * 0.55 * smoothstep(0.0, 60.0, x);
-            double arc = std::fabs(std::sqrt((x - 256) * (x - 256) + y * y) - 100.0);
-            double line = std::min(std::fabs(plateEdge) / 0.45, arc);
-            double strokes = std::clamp(1.2 - line, 0.0, 1.0) * smoothstep(20, 90, x);
-            double text = std::clamp(0.5 - (strokeDistance("LOADING", label, x, y) - 0.9), 0.0, 1.0);
-            double glow = std::exp(-std::max(0.0, std::min(line, strokeDistance("LOADING", label, x, y))) / 3.0) * 0.35;
+            // A row of ticks under the word, like a gauge.
+            double tickX = std::fabs(std::fmod(x - 112.0, 8.0) - 4.0), tickY = std::fabs(y - 11.0);
+            double ticks = (x > 110 && x < 238) ? std::clamp(1.5 - tickX, 0.0, 1.0) * std::clamp(3.5 - tickY, 0.0, 1.0) : 0.0;
+            double line = std::fabs(plateEdge) / 0.45;
+            double strokes = std::clamp(1.2 - line, 0.0, 1.0) * smoothstep(20, 90, x) + ticks * 0.8;
+            double letters = strokeDistance("LOADING", label, x, y);
+            double text = std::clamp(0.5 - (letters - 0.9), 0.0, 1.0);
+            double glow = std::exp(-std::max(0.0, std::min(line, letters)) / 3.0) * 0.35;
             double alpha = std::clamp(plate + strokes + text + glow, 0.0, 1.0);
             V3 c = V3(0.02, 0.04, 0.08) * plate + V3(0.45, 0.8, 1.0) * (strokes + glow) + V3(1, 1, 1) * text;
             V3 colour = alpha > 0 ? c * (1.0 / alpha) : V3();

@@ -1,6 +1,7 @@
 #include "Noise.h"
 
 #include <cmath>
+#include <utility>
 
 #include "Random.h"
 
@@ -16,39 +17,66 @@ const double kGradients[16][3] = {
 
 }  // namespace
 
-int Noise::wrap(int i) const {
-    if (period_ <= 0) return i;
-    int m = i % period_;
-    return m < 0 ? m + period_ : m;
+Noise::Noise(uint32_t seed, int period) : seed_(seed), period_(period) {
+    for (int i = 0; i < 256; ++i) permutation_[i] = static_cast<uint8_t>(i);
+    Rng rng(seed);
+    for (int i = 255; i > 0; --i) std::swap(permutation_[i], permutation_[rng.below(i + 1)]);
 }
 
-double Noise::gradient(const V3& p) const {
-    double fx = std::floor(p.x), fy = std::floor(p.y), fz = std::floor(p.z);
-    int ix = static_cast<int>(fx), iy = static_cast<int>(fy), iz = static_cast<int>(fz);
-    double dx = p.x - fx, dy = p.y - fy, dz = p.z - fz;
-    double corner[8];
-    for (int c = 0; c < 8; ++c) {
-        int cx = c & 1, cy = (c >> 1) & 1, cz = (c >> 2) & 1;
-        // Only x and y wrap: tileable pictures vary z freely.
-        uint32_t h = hashInts(seed_, wrap(ix + cx), wrap(iy + cy), iz + cz) & 15u;
-        corner[c] = kGradients[h][0] * (dx - cx) + kGradients[h][1] * (dy - cy) + kGradients[h][2] * (dz - cz);
+namespace {
+
+int wrapped(int i, int period) {
+    if (period <= 0) return i;
+    int m = i % period;
+    return m < 0 ? m + period : m;
+}
+
+}  // namespace
+
+double Noise::gradient(const V3& p) const { return gradientWithPeriod(p, period_); }
+
+double Noise::gradientWithPeriod(const V3& p, int period) const {
+    int ix = static_cast<int>(p.x), iy = static_cast<int>(p.y), iz = static_cast<int>(p.z);
+    ix -= p.x < ix;  // floor without the library call
+    iy -= p.y < iy;
+    iz -= p.z < iz;
+    double dx = p.x - ix, dy = p.y - iy, dz = p.z - iz;
+    // Only x and y wrap: tileable pictures vary z freely.
+    int x0 = ix, x1 = ix + 1, y0 = iy, y1 = iy + 1;
+    if (period > 0) {
+        x0 = wrapped(x0, period);
+        x1 = wrapped(x1, period);
+        y0 = wrapped(y0, period);
+        y1 = wrapped(y1, period);
     }
+    const uint8_t* perm = permutation_.data();
+    int hx0 = perm[x0 & 255], hx1 = perm[x1 & 255];
+    int h00 = perm[(hx0 + y0) & 255], h10 = perm[(hx1 + y0) & 255];
+    int h01 = perm[(hx0 + y1) & 255], h11 = perm[(hx1 + y1) & 255];
+    auto grad = [&](int h, double gx, double gy, double gz) {
+        const double* g = kGradients[h & 15];
+        return g[0] * gx + g[1] * gy + g[2] * gz;
+    };
+    int z0 = iz & 255, z1 = (iz + 1) & 255;
+    double c000 = grad(perm[(h00 + z0) & 255], dx, dy, dz), c100 = grad(perm[(h10 + z0) & 255], dx - 1, dy, dz);
+    double c010 = grad(perm[(h01 + z0) & 255], dx, dy - 1, dz), c110 = grad(perm[(h11 + z0) & 255], dx - 1, dy - 1, dz);
+    double c001 = grad(perm[(h00 + z1) & 255], dx, dy, dz - 1), c101 = grad(perm[(h10 + z1) & 255], dx - 1, dy, dz - 1);
+    double c011 = grad(perm[(h01 + z1) & 255], dx, dy - 1, dz - 1);
+    double c111 = grad(perm[(h11 + z1) & 255], dx - 1, dy - 1, dz - 1);
     double u = fade(dx), v = fade(dy), w = fade(dz);
-    double x00 = mix(corner[0], corner[1], u), x10 = mix(corner[2], corner[3], u);
-    double x01 = mix(corner[4], corner[5], u), x11 = mix(corner[6], corner[7], u);
-    return mix(mix(x00, x10, v), mix(x01, x11, v), w);
+    return mix(mix(mix(c000, c100, u), mix(c010, c110, u), v), mix(mix(c001, c101, u), mix(c011, c111, u), v), w);
 }
 
 double Noise::fbm(const V3& p, int octaves, double lacunarity, double gain) const {
     double sum = 0, amplitude = 1, norm = 0;
     V3 q = p;
-    Noise layer = *this;
+    int period = period_;
     for (int o = 0; o < octaves; ++o) {
-        sum += amplitude * layer.gradient(q);
+        sum += amplitude * gradientWithPeriod(q, period);
         norm += amplitude;
         amplitude *= gain;
         q = q * lacunarity + V3(17.3, -5.1, 3.7);
-        if (layer.period_ > 0) layer.period_ = static_cast<int>(std::lround(layer.period_ * lacunarity));
+        if (period > 0) period = static_cast<int>(std::lround(period * lacunarity));
     }
     return sum / norm * 1.6;
 }
@@ -56,17 +84,16 @@ double Noise::fbm(const V3& p, int octaves, double lacunarity, double gain) cons
 double Noise::ridged(const V3& p, int octaves, double lacunarity, double gain) const {
     double sum = 0, amplitude = 1, norm = 0, weight = 1;
     V3 q = p;
-    Noise layer = *this;
+    int period = period_;
     for (int o = 0; o < octaves; ++o) {
-        double n = 1.0 - std::fabs(layer.gradient(q) * 1.4);
-        n = clamp01(n);
+        double n = clamp01(1.0 - std::fabs(gradientWithPeriod(q, period) * 1.4));
         n *= n * weight;
         weight = clamp01(n * 1.5);
         sum += amplitude * n;
         norm += amplitude;
         amplitude *= gain;
         q = q * lacunarity + V3(-9.2, 4.4, 12.9);
-        if (layer.period_ > 0) layer.period_ = static_cast<int>(std::lround(layer.period_ * lacunarity));
+        if (period > 0) period = static_cast<int>(std::lround(period * lacunarity));
     }
     return sum / norm;
 }
@@ -79,7 +106,7 @@ Noise::Cells Noise::cells(const V3& p) const {
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx) {
                 int cx = ix + dx, cy = iy + dy, cz = iz + dz;
-                uint32_t h = hashInts(seed_ ^ 0xA511E9B3u, wrap(cx), wrap(cy), cz);
+                uint32_t h = hashInts(seed_ ^ 0xA511E9B3u, wrapped(cx, period_), wrapped(cy, period_), cz);
                 V3 point(cx + ((h & 1023u) / 1023.0), cy + (((h >> 10) & 1023u) / 1023.0),
                          cz + (((h >> 20) & 1023u) / 1023.0));
                 double d = length(point - p);

@@ -30,9 +30,10 @@ Image paintSunSurface(int w, int h, uint32_t seed, const V3& hot, const V3& cool
 Image paintSunFlames(int w, int h, uint32_t seed, const V3& tint);
 Image paintCorona(int w, int h, uint32_t seed, const V3& tint);
 
-// Skies.cpp: backdrops for the inside of the sky sphere and tileable star fields.
+// Skies.cpp: backdrops for the inside of the sky sphere and tileable ones for the cube.
 Image paintSky(int w, int h, uint32_t seed, const V3& nebula, const V3& accent, double cloudiness);
-Image paintStarTile(int w, int h, uint32_t seed, double density);
+// A tileable backdrop for the cube: stars over nebula clouds of the environment's colours.
+Image paintSkyTile(int w, int h, uint32_t seed, const V3& nebula, const V3& accent, double cloudiness, double density);
 
 // DeepSky.cpp: nebula sheets and galaxy discs for billboards.
 Image paintNebulaSheet(int w, int h, uint32_t seed, const V3& inner, const V3& outer);
@@ -59,6 +60,7 @@ struct HullStyle {
     V3 windowLight; // colour of lit windows
     double windowRows;  // how many window rows the map holds (0: none)
     double plateScale;  // plates across the map
+    bool solarPlating = false;  // the plating cell holds solar panels (stations) rather than wings
 };
 Image paintHull(int w, int h, uint32_t seed, const HullStyle& style);
 Image paintHullLights(int w, int h, uint32_t seed, const HullStyle& style);
@@ -68,7 +70,6 @@ Image paintRock(int w, int h, uint32_t seed, const V3& tint);
 Image paintChrome(int w, int h, uint32_t seed, const V3& sky, const V3& ground);
 Image paintDetailPanels(int w, int h, uint32_t seed);
 Image paintDetailGrime(int w, int h, uint32_t seed);
-Image paintDetailBrushed(int w, int h, uint32_t seed);
 Image paintDetailRock(int w, int h, uint32_t seed);
 
 // DigitSheet.cpp: the clock's digits.

@@ -40,8 +40,8 @@ V3 terranColour(const Terrain& t, const Noise& n, const V3& p) {
     if (t.elevation < 0) {
         double depth = clamp01(-t.elevation / 0.55);
         V3 water = mix(rgb(28, 92, 128), rgb(6, 20, 62), std::sqrt(depth));
-        if (t.temperature < 0.1) {
-            double ice = smoothstep(0.1, 0.02, t.temperature + 0.05 * n.fbm(p * 20, 3));
+        if (t.temperature < 0.06) {
+            double ice = smoothstep(0.06, 0.0, t.temperature + 0.04 * n.fbm(p * 20, 3));
             water = mix(water, rgb(225, 235, 245), ice);
         }
         return water;
@@ -56,7 +56,7 @@ V3 terranColour(const Terrain& t, const Noise& n, const V3& p) {
     // Tundra and bare rock towards the cold.
     land = mix(rgb(110, 112, 96), land, smoothstep(0.12, 0.32, t.temperature));
     land = land * (0.88 + 0.2 * n.fbm(p * 30, 3));
-    double snow = smoothstep(0.14, 0.05, t.temperature + 0.04 * n.fbm(p * 25, 3));
+    double snow = smoothstep(0.11, 0.04, t.temperature + 0.04 * n.fbm(p * 25, 3));
     return mix(land, rgb(238, 242, 248), snow);
 }
 
@@ -108,20 +108,28 @@ Image paintTerranClouds(int w, int h, uint32_t seed) {
 Image paintDesert(int w, int h, uint32_t seed) {
     Image image(w, h);
     Noise n(seed);
-    static const RampStop sand[] = {{0.0, rgb(120, 62, 34)}, {0.3, rgb(176, 98, 52)}, {0.55, rgb(212, 146, 86)},
-                                    {0.8, rgb(230, 186, 128)}, {1.0, rgb(244, 214, 170)}};
+    static const RampStop sand[] = {{0.0, rgb(96, 46, 28)}, {0.3, rgb(150, 72, 38)}, {0.55, rgb(196, 114, 62)},
+                                    {0.8, rgb(222, 160, 102)}, {1.0, rgb(240, 200, 150)}};
     paintSphere(image, [&](const V3& p) {
         V3 q = warped(n, p, 1.8, 0.3, 4);
-        double e = 0.5 + 0.5 * n.fbm(q * 2.2, 6);
-        double canyons = n.ridged(q * 4.0 + V3(4, 4, 4), 5);
-        e -= 0.5 * std::pow(canyons, 4);
-        e += 0.25 * (n.ridged(q * 2.0 + V3(9, 2, 5), 6) - 0.4);
-        // Dune fields: long ridges across the wind.
-        double dunes = 0.5 + 0.5 * std::sin((q.z * 90 + n.fbm(q * 8, 3) * 6));
-        double duneMask = smoothstep(0.55, 0.75, e);
-        V3 c = ramp(sand, clamp01(e + 0.08 * dunes * duneMask));
+        double e = 0.55 + 0.45 * n.fbm(q * 2.2, 6);
+        // Dry river valleys and canyons cut into the plains.
+        e -= 0.45 * std::pow(n.ridged(q * 4.0 + V3(4, 4, 4), 5), 4);
+        e += 0.2 * (n.ridged(q * 2.0 + V3(9, 2, 5), 6) - 0.4);
+        // Dark basalt provinces, as wind strips the dust from them.
+        double basalt = smoothstep(0.05, 0.35, n.fbm(warped(n, p, 1.1, 0.5, 3) * 1.4 + V3(3, 8, 1), 5));
+        e -= 0.3 * basalt;
+        // Old, worn craters.
+        double crater = 0;
+        for (int k = 0; k < 2; ++k) {
+            Noise::Cells c = n.cells(p * (7.0 + 9.0 * k) + V3(21, 4, 9));
+            if ((c.id >> 29) > 2u) continue;
+            double d = c.f1 / (0.25 + 0.15 * ((c.id >> 8) & 255u) / 255.0);
+            crater += (d < 1 ? -0.12 * (1 - d * d) : 0) + 0.1 * std::exp(-std::pow((d - 1) / 0.15, 2));
+        }
+        V3 c = ramp(sand, clamp01(e + crater));
         c = c * (0.9 + 0.15 * n.fbm(p * 40, 3));
-        double frost = smoothstep(0.94, 0.97, std::fabs(p.z) + 0.03 * n.fbm(p * 12, 3));
+        double frost = smoothstep(0.975, 0.988, std::fabs(p.z) + 0.01 * n.fbm(p * 12, 3));
         return mix(c, rgb(236, 226, 218), frost);
     });
     return image;
@@ -286,7 +294,7 @@ Image paintGasGiant(int w, int h, uint32_t seed, const RampStop (&palette)[N], c
     Image image(w, h);
     Noise n(seed);
     Rng rng(seed);
-    std::vector<Storm> storms = makeStorms(rng, stormCount, 0.22, eyeColour);
+    std::vector<Storm> storms = makeStorms(rng, stormCount, 0.3, eyeColour);
     paintSphere(image, [&](const V3& p) {
         double eye = 0;
         V3 eyeTint;
@@ -294,7 +302,7 @@ Image paintGasGiant(int w, int h, uint32_t seed, const RampStop (&palette)[N], c
         // Bands depend on latitude, bent by turbulence that is stretched along the winds.
         double turbulence = n.fbm(V3(q.x * 3, q.y * 3, q.z * 14), 6);
         double z = q.z + 0.035 * turbulence;
-        double band = 0.5 + 0.5 * n.fbm(V3(0.3, 0.7, z * 5.0), 5, 2.2, 0.6);
+        double band = 0.5 + 0.75 * n.fbm(V3(0.3, 0.7, z * 5.0), 5, 2.2, 0.6);
         band += 0.08 * n.fbm(V3(q.x * 12, q.y * 12, z * 60), 4);
         V3 c = ramp(palette, clamp01(band));
         c = mix(c, eyeTint, eye * 0.85);

@@ -1,5 +1,5 @@
 // Backdrops seen from inside the sky sphere: stars, a galactic band and nebula clouds in the colours
-// of an environment; and star fields that tile, for cube faces and tiled layers.
+// of an environment; and backdrops that tile, for the faces of the backdrop cube.
 #include <cmath>
 
 #include "Noise.h"
@@ -17,7 +17,7 @@ V3 starColour(Rng& rng) {
 }
 
 // Star brightness follows a steep power law: many faint stars, few bright ones.
-double starBrightness(Rng& rng) { return 0.12 + 0.9 * std::pow(rng.uniform(), 7.0) + 0.25 * rng.uniform(); }
+double starBrightness(Rng& rng) { return 0.06 + 0.95 * std::pow(rng.uniform(), 8.0) + 0.22 * std::pow(rng.uniform(), 2.0); }
 
 V3 randomDirection(Rng& rng) {
     double z = rng.range(-1, 1), a = rng.range(-kPi, kPi), s = std::sqrt(1 - z * z);
@@ -38,8 +38,8 @@ Image paintSky(int w, int h, uint32_t seed, const V3& nebula, const V3& accent, 
         double dust = smoothstep(0.1, 0.5, n.ridged(q * 5 + V3(2, 2, 2), 5)) * std::exp(-off * off / 0.006);
         double clouds = std::pow(clamp01(0.5 + 0.6 * n.fbm(q * 1.6 + V3(4, 1, 8), 7)), 3.0) * cloudiness;
         double tone = 0.5 + 0.5 * n.fbm(q * 3 + V3(1, 5, 9), 4);
-        V3 c = mix(nebula, accent, tone) * clouds * 0.55;
-        c += V3(0.75, 0.72, 0.68) * (band * 0.16) * (1.0 - 0.8 * dust);
+        V3 c = mix(nebula, accent, tone) * clouds * 0.8;
+        c += V3(0.75, 0.72, 0.68) * (band * 0.28) * (1.0 - 0.85 * dust);
         return c;
     });
     double pixel = kPi / h;
@@ -61,14 +61,23 @@ Image paintSky(int w, int h, uint32_t seed, const V3& nebula, const V3& accent, 
     return image;
 }
 
-Image paintStarTile(int w, int h, uint32_t seed, double density) {
+
+Image paintSkyTile(int w, int h, uint32_t seed, const V3& nebula, const V3& accent, double cloudiness, double density) {
     Image image(w, h);
-    Noise n(seed, 4);
+    Noise n(seed, Noise::kTilePeriod);
     Rng rng(seed);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            double v = 0.5 + 0.5 * n.fbm(V3(x * 4.0 / w, y * 4.0 / h, 0.5), 5);
-            image.set(x, y, V3(0.5, 0.55, 0.7) * (0.05 * v * v));
+            double v = 0.5 + 0.5 * n.fbm(tileCoordinates(x, y, w, h, 0.5), 5);
+            V3 c = V3(0.5, 0.55, 0.7) * (0.05 * v * v);
+            if (cloudiness > 0) {
+                V3 p = tileCoordinates(x, y, w, h, 2.5);
+                double clouds = std::pow(clamp01(0.5 + 0.6 * n.fbm(p + V3(0, 0, 1), 7)), 3.0) * cloudiness;
+                double tone = 0.5 + 0.5 * n.fbm(p * 2.0 + V3(0, 0, 3), 4);
+                double dust = smoothstep(0.2, 0.6, n.ridged(p + V3(0, 0, 5), 5));
+                c += mix(nebula, accent, tone) * (clouds * 0.8 * (1.0 - 0.5 * dust));
+            }
+            image.set(x, y, c);
         }
     int count = static_cast<int>(w * h / 60 * density);
     for (int i = 0; i < count; ++i) {

@@ -13,12 +13,12 @@ Image paintSunSurface(int w, int h, uint32_t seed, const V3& hot, const V3& cool
     Noise n(seed);
     paintSphere(image, [&](const V3& p) {
         // Granules: bright cells parted by darker lanes, over slow large convection.
-        Noise::Cells g = n.cells(p * 38.0 + V3(n.fbm(p * 8, 3), n.fbm(p * 8 + V3(3, 3, 3), 3), 0) * 0.6);
-        double granule = smoothstep(0.0, 0.35, g.f2 - g.f1);
+        Noise::Cells g = n.cells(p * 24.0 + V3(n.fbm(p * 8, 3), n.fbm(p * 8 + V3(3, 3, 3), 3), 0) * 0.6);
+        double granule = smoothstep(0.0, 0.6, g.f2 - g.f1) * (0.7 + 0.3 * n.fbm(p * 60, 2));
         double convection = 0.5 + 0.5 * n.fbm(p * 3.0, 5);
         double spots = smoothstep(0.55, 0.75, n.fbm(p * 5.0 + V3(11, 4, 2), 4)) *
                        smoothstep(0.75, 0.35, std::fabs(p.z));
-        double heat = clamp01(0.35 + 0.4 * granule + 0.35 * convection - 0.6 * spots);
+        double heat = clamp01(0.3 + 0.22 * granule + 0.5 * convection + 0.12 * n.fbm(p * 14, 4) - 0.6 * spots);
         V3 c = mix(cool, hot, heat);
         return c * (1.0 - 0.45 * spots) + V3(1, 1, 1) * (0.15 * std::pow(heat, 4));
     });

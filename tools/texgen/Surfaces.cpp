@@ -8,13 +8,6 @@
 #include "SphereMap.h"
 
 namespace texgen {
-namespace {
-
-// Gives a tileable picture's noise its coordinates: the lattice period is 4 cells across the picture.
-V3 tileCoordinates(int x, int y, int w, int h, double z) { return {x * 4.0 / w, y * 4.0 / h, z}; }
-
-}  // namespace
-
 Image paintRock(int w, int h, uint32_t seed, const V3& tint) {
     Image image(w, h);
     Noise n(seed);
@@ -65,7 +58,7 @@ Image paintChrome(int w, int h, uint32_t seed, const V3& sky, const V3& ground) 
 
 Image paintDetailPanels(int w, int h, uint32_t seed) {
     Image image(w, h);
-    Noise n(seed, 4);
+    Noise n(seed, Noise::kTilePeriod);
     Rng rng(seed);
     int cells = 8;
     std::vector<double> shade(static_cast<size_t>(cells * cells));
@@ -85,7 +78,7 @@ Image paintDetailPanels(int w, int h, uint32_t seed) {
 
 Image paintDetailGrime(int w, int h, uint32_t seed) {
     Image image(w, h);
-    Noise n(seed, 4);
+    Noise n(seed, Noise::kTilePeriod);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             V3 p = tileCoordinates(x, y, w, h, 0.5);
@@ -97,24 +90,9 @@ Image paintDetailGrime(int w, int h, uint32_t seed) {
     return image;
 }
 
-Image paintDetailBrushed(int w, int h, uint32_t seed) {
-    Image image(w, h);
-    Noise n(seed, 4);
-    Rng rng(seed);
-    std::vector<double> lines(static_cast<size_t>(h));
-    for (double& l : lines) l = rng.range(-1, 1);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            V3 p = tileCoordinates(x, y, w, h, 0.5);
-            double v = 0.85 + 0.06 * lines[static_cast<size_t>(y)] + 0.06 * n.fbm(V3(p.x, p.y * 8, 0.5), 4);
-            image.set(x, y, V3(1, 1, 1) * clamp01(v));
-        }
-    return image;
-}
-
 Image paintDetailRock(int w, int h, uint32_t seed) {
     Image image(w, h);
-    Noise n(seed, 4);
+    Noise n(seed, Noise::kTilePeriod);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             V3 p = tileCoordinates(x, y, w, h, 0.5);
