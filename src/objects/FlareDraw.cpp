@@ -1,7 +1,156 @@
 #include "objects/Flare.h"
 
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <cmath>
+
+#include "objects/CameraRelativeProjection.h"
+#include "objects/ParentFrame.h"
+#include "settings/Settings.h"
+
 namespace vantor {
 
-void Flare::Draw(const Camera&) {}
+namespace {
+
+// The ten lens ghosts along the line from the source (k 0) through the screen centre (k 1): position,
+// size factor and lens image.
+struct LensGhost {
+    float k;
+    float s;
+    int image;
+};
+constexpr LensGhost kLensGhosts[10] = {
+    {-0.05f, 1.0f, 2}, {0.21f, 0.1f, 0}, {0.32f, 0.5f, 2}, {0.7f, 0.1f, 2},  {0.85f, 0.2f, 2},
+    {0.89f, 0.03f, 1}, {1.21f, 0.05f, 2}, {1.39f, 0.2f, 0}, {1.44f, 0.1f, 2}, {1.8f, 0.4f, 2},
+};
+
+// The unit vector along v, or zero for a zero vector (no direction to compare with).
+Vec3 directionOf(const Vec3& v) {
+    const float n = length(v);
+    return n > 0.0f ? v / n : Vec3();
+}
+
+// Window pixels over the 3D band, without depth test or lighting, added to the picture.
+void enterWindowPixels() {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0.0, static_cast<double>(settings.Width), settings.ViewPortBottom, settings.ViewPortTop, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+}
+
+void leaveWindowPixels() {
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_LIGHTING);
+}
+
+void drawPixelQuad(float left, float bottom, float right, float top) {
+    glBegin(GL_QUADS);
+    glTexCoord2f(0.0f, 0.0f);
+    glVertex2f(left, bottom);
+    glTexCoord2f(0.0f, 1.0f);
+    glVertex2f(left, top);
+    glTexCoord2f(1.0f, 1.0f);
+    glVertex2f(right, top);
+    glTexCoord2f(1.0f, 0.0f);
+    glVertex2f(right, bottom);
+    glEnd();
+}
+
+// The depth already drawn at the window pixel; 0 outside the window.
+float depthAt(double wx, double wy) {
+    const int x = static_cast<int>(wx), y = static_cast<int>(wy);
+    if (x < 0 || y < 0 || x >= static_cast<int>(settings.Width) || y >= static_cast<int>(settings.Height)) return 0.0f;
+    GLfloat depth = 0.0f;
+    glReadPixels(x, y, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+    return depth;
+}
+
+}  // namespace
+
+void Flare::Draw(const Camera& camera) {
+    if (parentHidden(parent)) return;
+    glPushMatrix();
+    // Bound even when the flare ends up not drawn: untextured objects after it inherit the texture.
+    if (hasTexture) glBindTexture(GL_TEXTURE_2D, texture);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    if (env) {
+        position = camera.eyePoint + offset;
+        loadCameraRelativeFrustum(fov, camera);
+    }
+    if (parent != nullptr) position = pointOnParent(*parent, offset);
+    glMatrixMode(GL_MODELVIEW);
+
+    GLdouble modelView[16], projection[16];
+    GLint viewport[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    GLdouble wx = 0.0, wy = 0.0, wz = 0.0;
+    if (gluProject(position.x, position.y, position.z, modelView, projection, viewport, &wx, &wy, &wz) == GL_TRUE) {
+        // An env source is infinitely far: only the empty far plane lets it through.
+        if (env) wz = 1.0;
+        const Vec3 d = env ? offset : position - camera.position;
+        if (dot(directionOf(d), camera.viewDirection) < 0.0f) wz = 1000.0;  // behind the camera
+        const double y0 = settings.ViewPortBottom, y1 = settings.ViewPortTop;
+        sourceVisible = depthAt(wx, wy) >= wz && y0 < wy && wy < y1;
+        if (inFlickerDark()) sourceVisible = false;
+
+        if (intensity > 0.0f) {
+            enterWindowPixels();
+            float brightness = 1.0f;
+            if (hasFocus) {
+                // A zero offset names no direction; the source's own direction from the camera does.
+                const Vec3 towards = directionOf(length(offset) > 0.0f ? offset : d);
+                brightness = (dot(towards, camera.viewDirection) - focus) / (1.0f - focus);
+                if (!(brightness >= 0.0f)) brightness = 0.0f;
+            }
+            glColor4f(1.0f, 1.0f, 1.0f, brightness * intensity);
+            glTranslatef(static_cast<float>(wx), static_cast<float>(wy), 0.0f);
+            glRotatef(spinAngle, 0.0f, 0.0f, 1.0f);
+            if (hasOrientPoint) {
+                const Vec3 centre(static_cast<float>(settings.Width / 2), static_cast<float>(settings.Height / 2), 0.0f);
+                const Vec3 q(static_cast<float>(wx), static_cast<float>(wy), 0.0f);
+                glRotatef(90.0f * dot(directionOf(q), directionOf(orientPoint - centre)), 0.0f, 0.0f, 1.0f);
+            }
+            drawPixelQuad(-size * xy, -size, size * xy, size);
+            leaveWindowPixels();
+
+            if (lensEffect) {
+                const float qx = static_cast<float>(wx), qy = static_cast<float>(wy);
+                const float ax = static_cast<float>(settings.Width / 2) - qx;
+                const float ay = static_cast<float>(settings.Height / 2) - qy;
+                enterWindowPixels();
+                for (int i = 0; i < 10; ++i) {
+                    const LensGhost& ghost = kLensGhosts[i];
+                    // A lens image that did not load is left out rather than drawn as a plain square.
+                    if (lensTextures[ghost.image] == 0) continue;
+                    glDisable(GL_LIGHTING);
+                    glBindTexture(GL_TEXTURE_2D, lensTextures[ghost.image]);
+                    glColor4f(0.5f, 0.5f, static_cast<float>(i) / 10.0f, 0.2f);
+                    const float px = qx + ghost.k * ax, py = qy + ghost.k * ay, h = lensSize * ghost.s;
+                    drawPixelQuad(px - h, py - h, px + h, py + h);
+                }
+                leaveWindowPixels();
+            }
+            glEnable(GL_LIGHTING);
+        }
+    }
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+}
 
 }  // namespace vantor

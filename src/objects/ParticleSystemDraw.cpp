@@ -1,7 +1,111 @@
 #include "objects/ParticleSystem.h"
 
+#include <GL/gl.h>
+
+#include "math/Interpolation.h"
+#include "math/Random.h"
+#include "objects/FacingSprite.h"
+
 namespace vantor {
 
-void ParticleSystem::Draw(const Camera&) {}
+namespace {
+
+// Specks stay put between these distances from the camera; outside them they are placed afresh.
+constexpr float kDustFar = 160.1f;
+constexpr float kDustNear = 30.9f;
+
+void drawSpriteAt(const Vec3& p, const ScreenAxes& axes, float size) {
+    glPushMatrix();
+    glTranslatef(p.x, p.y, p.z);
+    drawFacingQuad(axes.right, axes.up, size);
+    glPopMatrix();
+}
+
+// A sprite turned in the screen plane about the screen's normal.
+void drawSpunSpriteAt(const Vec3& p, float spinDegrees, const Vec3& normal, const ScreenAxes& axes, float size) {
+    glPushMatrix();
+    glTranslatef(p.x, p.y, p.z);
+    glRotatef(spinDegrees, normal.x, normal.y, normal.z);
+    drawFacingQuad(axes.right, axes.up, size);
+    glPopMatrix();
+}
+
+// The galaxy modes draw over everything without depth or lighting, additively.
+void beginGlowingSprites(unsigned texture) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_ALPHA_TEST);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+// Back to the standing state of the object passes, which later objects rely on.
+void endGlowingSprites() {
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_ALPHA_TEST);
+}
+
+bool isZero(const Vec3& v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
+
+}  // namespace
+
+void ParticleSystem::Draw(const Camera& camera) {
+    if (mode != kDust && mode != kLine && mode != kCircle) return;
+    const ScreenAxes axes = readScreenAxes();
+    if (mode == kDust) {
+        const Vec3& c = camera.position;
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_LIGHTING);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        for (int i = 0; i < count; ++i) {
+            // Brightest 40 units away, black (invisible when added) from 150.
+            const float e = easeInOut((length(positions[i] - c) - 40.0f) / 110.0f, 0.2f, 0.2f);
+            glColor4f(1.0f - e, 1.0f - e, 1.0f - e, 0.8f);
+            drawSpriteAt(positions[i], axes, size);
+            positions[i] += velocities[i];
+            velocities[i] += accelerations[i];
+            const float d = length(positions[i] - c);
+            if (d > kDustFar || d < kDustNear) {
+                const Vec3 direction = randomDirection();
+                const float r = static_cast<float>(randomInt()) / 32767.0f;
+                positions[i] = c + direction * (r * 10.0f + 100.0f);
+                velocities[i] = Vec3();
+                accelerations[i] = Vec3();
+                lifetimes[i] = static_cast<float>(randomInt()) / 32767.0f * 3.0f + 15.0f;
+            }
+        }
+        glDepthMask(GL_TRUE);
+        glEnable(GL_LIGHTING);
+        glEnable(GL_DEPTH_TEST);
+        return;
+    }
+
+    // Sprites spin about the screen's normal. Without a positive period the cycle stands at its start.
+    const Vec3 normal = cross(axes.right, axes.up);
+    const float phi = cycleFraction();
+    beginGlowingSprites(texture);
+    if (mode == kLine) {
+        // Fading in from point1 towards point2, each sprite turning ten times per cycle.
+        for (int i = 0; i < count; ++i) {
+            const float f = static_cast<float>(i) / static_cast<float>(count);
+            glColor4f(1.0f, 1.0f, 1.0f, f);
+            drawSpunSpriteAt(point1 + (point2 - point1) * f, 1800.0f * (2.0f * phi + f), normal, axes, size);
+        }
+    } else {
+        // Evenly spaced on the circle of point1 about the axis through point2; the ring turns once per
+        // cycle. Without an axis the ring cannot turn, and every sprite stays at point1.
+        const bool turns = !isZero(right);
+        for (int i = 0; i < count; ++i) {
+            const float f = static_cast<float>(i) / static_cast<float>(count);
+            Vec3 p = point1;
+            if (turns) rotateAround(p, right, point2, 360.0f * (f + phi));
+            glColor4f(1.0f, 1.0f, 1.0f, 0.15f);
+            drawSpunSpriteAt(p, baseAngle + 1800.0f * phi + 1080.0f * (f + phi), normal, axes, size);
+        }
+    }
+    endGlowingSprites();
+}
 
 }  // namespace vantor
