@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "assets/Crc32.h"
+#include "assets/RarBlocks.h"
 #include "assets/RarDirectory.h"
 
 namespace vantor {
@@ -36,7 +37,8 @@ struct IndexedMember {
 struct ArchiveIndex {
     const unsigned char* address = nullptr;
     size_t size = 0;
-    uint32_t fingerprint = 0;
+    std::vector<RarHeaderSpan> spans;
+    std::vector<unsigned char> headerBytes;  // every block header as read, in turn
     bool valid = false;
     std::string problem;
     std::vector<RarFileHeader> headers;
@@ -98,22 +100,39 @@ void buildIndex(ArchiveIndex* index) {
     index->valid = true;
 }
 
+// True when the block headers at the index's address are byte for byte the ones it was built from.
+bool headersUnchanged(const ArchiveIndex& index) {
+    const unsigned char* kept = index.headerBytes.data();
+    for (const RarHeaderSpan& span : index.spans) {
+        if (memcmp(index.address + span.offset, kept, span.size) != 0) return false;
+        kept += span.size;
+    }
+    return true;
+}
+
 // Indexes of the archives seen lately; the shown archive and an --archive file are the usual two.
-// Every open reads the block headers again (they are small and their CRCs prove them whole); the index
-// found under the same address, size and headers is used, so bytes that changed at an address are
-// never read with a stale index.
+// An index is used only while the headers at its address and size are still the ones it was built
+// from, so bytes that changed at an address are never read with a stale index; comparing them costs
+// far less than reading them again.
 const ArchiveIndex& indexFor(const unsigned char* archive, size_t size) {
     static std::vector<std::unique_ptr<ArchiveIndex>> indexes;
     static ArchiveIndex refused;
+    for (const auto& known : indexes)
+        if (known->address == archive && known->size == size && headersUnchanged(*known)) return *known;
     auto index = std::make_unique<ArchiveIndex>();
     index->address = archive;
     index->size = size;
-    if (!readRarDirectory(archive, size, &index->headers, &index->problem, &index->fingerprint)) {
+    if (!readRarDirectory(archive, size, &index->headers, &index->problem, &index->spans)) {
         refused = std::move(*index);
         return refused;
     }
-    for (const auto& known : indexes)
-        if (known->address == archive && known->size == size && known->fingerprint == index->fingerprint) return *known;
+    for (const RarHeaderSpan& span : index->spans)
+        index->headerBytes.insert(index->headerBytes.end(), archive + span.offset, archive + span.offset + span.size);
+    for (auto known = indexes.begin(); known != indexes.end(); ++known)
+        if ((*known)->address == archive && (*known)->size == size) {
+            indexes.erase(known);
+            break;
+        }
     constexpr size_t kKept = 8;
     if (indexes.size() == kKept) indexes.erase(indexes.begin());
     buildIndex(index.get());
@@ -121,9 +140,27 @@ const ArchiveIndex& indexFor(const unsigned char* archive, size_t size) {
     return *indexes.back();
 }
 
-// Reads one indexed member through libarchive; null when the bytes at the address are no longer the
-// archive that was indexed, or the member does not match its CRC.
+// A stored member's bytes straight from where its header says they are: no walk through the entries
+// before it. Null when they do not match the CRC.
+unsigned char* copyStoredMember(const ArchiveIndex& index, const RarFileHeader& header) {
+    const uint64_t size = header.unpackedSize;
+    if (header.dataOffset > index.size || size > index.size - header.dataOffset) return nullptr;
+    unsigned char* bytes = static_cast<unsigned char*>(malloc(size > 0 ? size : 1));
+    if (bytes == nullptr) return nullptr;
+    memcpy(bytes, index.address + header.dataOffset, size);
+    if (crc32(bytes, size) != header.crc) {
+        free(bytes);
+        return nullptr;
+    }
+    return bytes;
+}
+
+// Reads one indexed member: a stored one by its offset, a packed one through libarchive; null when the
+// bytes at the address are no longer the archive that was indexed, or the member does not match its CRC.
 unsigned char* readIndexedMember(const ArchiveIndex& index, const IndexedMember& member) {
+    const RarFileHeader& header = *member.header;
+    if (header.method == rar::kMethodStore && header.packedSize == header.unpackedSize)
+        return copyStoredMember(index, header);
     LibArchiveReader reader(index.address, index.size);
     archive_entry* entry = nullptr;
     for (int i = 0; i <= member.ordinal; ++i)
