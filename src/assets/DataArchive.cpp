@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 
 #include "assets/Crc32.h"
@@ -113,19 +114,18 @@ bool headersUnchanged(const ArchiveIndex& index) {
 // Indexes of the archives seen lately; the shown archive and an --archive file are the usual two.
 // An index is used only while the headers at its address and size are still the ones it was built
 // from, so bytes that changed at an address are never read with a stale index; comparing them costs
-// far less than reading them again.
-const ArchiveIndex& indexFor(const unsigned char* archive, size_t size) {
-    static std::vector<std::unique_ptr<ArchiveIndex>> indexes;
-    static ArchiveIndex refused;
+// far less than reading them again. Texture decoding reads members from worker threads: the list is
+// guarded, and a reader keeps its index alive while it reads.
+std::shared_ptr<const ArchiveIndex> indexFor(const unsigned char* archive, size_t size) {
+    static std::mutex guard;
+    static std::vector<std::shared_ptr<const ArchiveIndex>> indexes;
+    std::lock_guard<std::mutex> lock(guard);
     for (const auto& known : indexes)
-        if (known->address == archive && known->size == size && headersUnchanged(*known)) return *known;
-    auto index = std::make_unique<ArchiveIndex>();
+        if (known->address == archive && known->size == size && headersUnchanged(*known)) return known;
+    auto index = std::make_shared<ArchiveIndex>();
     index->address = archive;
     index->size = size;
-    if (!readRarDirectory(archive, size, &index->headers, &index->problem, &index->spans)) {
-        refused = std::move(*index);
-        return refused;
-    }
+    if (!readRarDirectory(archive, size, &index->headers, &index->problem, &index->spans)) return index;
     for (const RarHeaderSpan& span : index->spans)
         index->headerBytes.insert(index->headerBytes.end(), archive + span.offset, archive + span.offset + span.size);
     for (auto known = indexes.begin(); known != indexes.end(); ++known)
@@ -136,8 +136,8 @@ const ArchiveIndex& indexFor(const unsigned char* archive, size_t size) {
     constexpr size_t kKept = 8;
     if (indexes.size() == kKept) indexes.erase(indexes.begin());
     buildIndex(index.get());
-    indexes.push_back(std::move(index));
-    return *indexes.back();
+    indexes.push_back(index);
+    return index;
 }
 
 // A stored member's bytes straight from where its header says they are: no walk through the entries
@@ -184,7 +184,8 @@ bool readArchiveMember(const unsigned char* archive, size_t archiveSize, const c
     *buffer = nullptr;
     *size = 0;
     if (archive == nullptr || archiveSize == 0 || path == nullptr || strlen(path) > kMaxMemberPath) return false;
-    const ArchiveIndex& index = indexFor(archive, archiveSize);
+    const std::shared_ptr<const ArchiveIndex> held = indexFor(archive, archiveSize);
+    const ArchiveIndex& index = *held;
     if (!index.valid) return false;
     auto found = index.byPath.find(foldedPath(path));
     if (found == index.byPath.end()) return false;
@@ -200,7 +201,8 @@ bool readArchiveMember(const unsigned char* archive, size_t archiveSize, const c
 bool listArchiveMembers(const unsigned char* archive, size_t archiveSize, std::vector<ArchiveMember>* members,
                         std::string* problem) {
     members->clear();
-    const ArchiveIndex& index = indexFor(archive, archiveSize);
+    const std::shared_ptr<const ArchiveIndex> held = indexFor(archive, archiveSize);
+    const ArchiveIndex& index = *held;
     if (!index.valid) {
         *problem = index.problem;
         return false;
@@ -211,7 +213,8 @@ bool listArchiveMembers(const unsigned char* archive, size_t archiveSize, std::v
 }
 
 bool checkArchive(const unsigned char* archive, size_t archiveSize, std::string* problem) {
-    const ArchiveIndex& index = indexFor(archive, archiveSize);
+    const std::shared_ptr<const ArchiveIndex> held = indexFor(archive, archiveSize);
+    const ArchiveIndex& index = *held;
     if (!index.valid) {
         *problem = index.problem;
         return false;
