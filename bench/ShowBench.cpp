@@ -1,8 +1,8 @@
 // The show's figures, headless through OSMesa: start-up with its split, frame cost over a fixed flight
 // through every world with its split, peak resident memory and heap allocations per frame.
 //   vantor_bench_show startup [--runs N] [--archive FILE]      both loads, N runs each, medians
-//   vantor_bench_show frames --size WxH [--frames-per-world N] [--archive FILE] [--straight]
-//   vantor_bench_show still --size WxH --world NAME --frames N --out FILE.rgba [--straight]
+//   vantor_bench_show frames --size WxH [--frames-per-world N] [--archive FILE]
+//   vantor_bench_show still --size WxH --world NAME --frames N --out FILE.rgba
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -57,7 +57,11 @@ struct Options {
     int width = 1280, height = 720;
     int runs = 5;
     int framesPerWorld = 240;
-    bool straight = false;
+    // The loads to compare; the defaults are the show's own.
+    bool progressEveryBlock = false;
+    bool decodeHere = false;
+    bool glMipmaps = false;
+    bool where = false;  // frames: where the frame's allocations come from
     double launchedAt = 0.0;  // steady clock seconds when the parent started this process
 };
 
@@ -75,7 +79,10 @@ bool parseOptions(int argc, char** argv, Options* o) {
         else if (a == "--frames" && more) o->framesPerWorld = atoi(argv[++i]);
         else if (a == "--launched-at" && more) o->launchedAt = atof(argv[++i]);
         else if (a == "--size" && more && sscanf(argv[++i], "%dx%d", &o->width, &o->height) == 2) continue;
-        else if (a == "--straight") o->straight = true;
+        else if (a == "--progress-every-block") o->progressEveryBlock = true;
+        else if (a == "--decode-here") o->decodeHere = true;
+        else if (a == "--gl-mipmaps") o->glMipmaps = true;
+        else if (a == "--where") o->where = true;
         else return false;
     }
     return true;
@@ -119,10 +126,16 @@ private:
     vantor::LoadProgress& screen_;
 };
 
+// A clock on which a redraw of the progress screen is always due: the picture drawn for every block.
+double alwaysDue() {
+    static double seconds = 0.0;
+    return seconds += vantor::LoadingProgressScreen::kRedrawSeconds;
+}
+
 struct StartUp {
-    double toMain = 0, glSetUp = 0, archive = 0, overlays = 0, objectFiles = 0, textureDecoding = 0,
+    double toMain = 0, glSetUp = 0, archive = 0, overlays = 0, objectFiles = 0, progress = 0, textureDecoding = 0,
            textureUploads = 0, meshes = 0, firstFrame = 0, total = 0;
-    int textures = 0;
+    int textures = 0, blocks = 0;
 };
 
 // The saver's start-up, headless, up to the first frame of the show drawn; the six seconds of the timed
@@ -131,8 +144,8 @@ std::unique_ptr<vantor::platform::HeadlessGlContext> startShow(const Options& o,
     using namespace vantor;
     const double mainAt = nowSeconds();
     s->toMain = o.launchedAt > 0.0 ? mainAt - o.launchedAt : 0.0;
-    textureLoading.decodeAhead = !o.straight;
-    textureLoading.mipmapsByGl = !o.straight;
+    textureLoading.decodeAhead = !o.decodeHere;
+    textureLoading.mipmapsByGl = o.glMipmaps;
     if (o.archive != nullptr) {
         std::string problem;
         if (!useArchiveFile(o.archive, &problem)) {
@@ -167,18 +180,19 @@ std::unique_ptr<vantor::platform::HeadlessGlContext> startShow(const Options& o,
     s->overlays = nowSeconds() - t;
 
     TimedAssets assets;
-    LoadingProgressScreen screen(*context);
+    LoadingProgressScreen screen(*context, o.progressEveryBlock ? alwaysDue : LoadingProgressScreen::steadySeconds);
     TimedProgress progress(screen);
     t = nowSeconds();
     show.loadData(assets, &progress);
-    fprintf(stderr, "progress %d redraws %.1f ms\n", progress.count, progress.seconds * 1e3);
+    s->progress = progress.seconds;
+    s->blocks = progress.count;
     const double loadData = nowSeconds() - t;
     s->textureDecoding = textureLoading.decodeSeconds;
     s->textureUploads = textureLoading.uploadSeconds;
     s->textures = textureLoading.texturesLoaded;
     s->meshes = assets.meshSeconds;
     // The overlays' own textures are in the texture figures already.
-    s->objectFiles = s->overlays + loadData - s->textureDecoding - s->textureUploads - s->meshes;
+    s->objectFiles = s->overlays + loadData - s->textureDecoding - s->textureUploads - s->meshes - s->progress;
 
     t = nowSeconds();
     show.start(kSeed);
@@ -194,8 +208,8 @@ std::unique_ptr<vantor::platform::HeadlessGlContext> startShow(const Options& o,
 int runStartUpChild(const Options& o) {
     StartUp s;
     auto context = startShow(o, &s);
-    printf("%.6f %.6f %.6f %.6f %.6f %.6f %.6f %.6f %.6f %d\n", s.total, s.toMain, s.glSetUp, s.archive, s.objectFiles,
-           s.textureDecoding, s.textureUploads, s.meshes, s.firstFrame, s.textures);
+    printf("%.6f %.6f %.6f %.6f %.6f %.6f %.6f %.6f %.6f %.6f %d %d\n", s.total, s.toMain, s.glSetUp, s.archive,
+           s.objectFiles, s.progress, s.textureDecoding, s.textureUploads, s.meshes, s.firstFrame, s.textures, s.blocks);
     vantor::shutdownOpenGL();
     return 0;
 }
@@ -224,9 +238,9 @@ bool runChild(const std::vector<std::string>& args, StartUp* s) {
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
-           sscanf(text, "%lf %lf %lf %lf %lf %lf %lf %lf %lf %d", &s->total, &s->toMain, &s->glSetUp, &s->archive,
-                  &s->objectFiles, &s->textureDecoding, &s->textureUploads, &s->meshes, &s->firstFrame,
-                  &s->textures) == 10;
+           sscanf(text, "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %d %d", &s->total, &s->toMain, &s->glSetUp,
+                  &s->archive, &s->objectFiles, &s->progress, &s->textureDecoding, &s->textureUploads, &s->meshes,
+                  &s->firstFrame, &s->textures, &s->blocks) == 12;
 }
 
 double median(std::vector<double> v) {
@@ -242,40 +256,53 @@ StartUp medianOf(const std::vector<StartUp>& runs) {
         return median(v);
     };
     for (double StartUp::*f : {&StartUp::total, &StartUp::toMain, &StartUp::glSetUp, &StartUp::archive,
-                               &StartUp::objectFiles, &StartUp::textureDecoding, &StartUp::textureUploads,
-                               &StartUp::meshes, &StartUp::firstFrame})
+                               &StartUp::objectFiles, &StartUp::progress, &StartUp::textureDecoding,
+                               &StartUp::textureUploads, &StartUp::meshes, &StartUp::firstFrame})
         m.*f = of(f);
     m.textures = runs.empty() ? 0 : runs.front().textures;
+    m.blocks = runs.empty() ? 0 : runs.front().blocks;
     return m;
 }
 
 void printStartUp(const char* label, const StartUp& s) {
-    printf("start-up: %-11s %7.1f ms  (process to main %.1f, GL set-up %.1f, archive %.1f, object files %.1f, "
-           "texture decoding %.1f, mipmaps and uploads %.1f, meshes %.1f, first frame %.1f; %d textures)\n",
+    printf("start-up: %-30s %7.1f ms  (process to main %.1f, GL set-up %.1f, archive %.1f, object files %.1f, "
+           "progress screen %.1f, texture decoding %.1f, mipmaps and uploads %.1f, meshes %.1f, first frame %.1f)\n",
            label, s.total * 1e3, s.toMain * 1e3, s.glSetUp * 1e3, s.archive * 1e3, s.objectFiles * 1e3,
-           s.textureDecoding * 1e3, s.textureUploads * 1e3, s.meshes * 1e3, s.firstFrame * 1e3, s.textures);
+           s.progress * 1e3, s.textureDecoding * 1e3, s.textureUploads * 1e3, s.meshes * 1e3, s.firstFrame * 1e3);
 }
 
+// Each load in turn, run after run, so that a busy moment of the machine falls on all of them alike.
 int runStartUp(const Options& o) {
-    std::vector<StartUp> straight, current;
+    struct Load {
+        const char* label;
+        std::vector<std::string> flags;
+        std::vector<StartUp> runs;
+    };
+    std::vector<Load> loads = {
+        {"sequential (before)", {"--progress-every-block", "--decode-here"}, {}},
+        {"+ progress redrawn when due", {"--decode-here"}, {}},
+        {"+ mipmaps by the GL", {"--decode-here", "--gl-mipmaps"}, {}},
+        {"+ decoded ahead (the show's)", {}, {}},
+    };
     std::vector<std::string> base = {"vantor_bench_show", "startup-child"};
     if (o.archive != nullptr) base.insert(base.end(), {"--archive", o.archive});
     for (int run = 0; run < o.runs; ++run)
-        for (bool isStraight : {true, false}) {
+        for (Load& load : loads) {
             std::vector<std::string> args = base;
-            if (isStraight) args.push_back("--straight");
+            args.insert(args.end(), load.flags.begin(), load.flags.end());
             StartUp s;
             if (!runChild(args, &s)) {
-                fprintf(stderr, "start-up run failed\n");
+                fprintf(stderr, "start-up run failed: %s\n", load.label);
                 return 1;
             }
-            (isStraight ? straight : current).push_back(s);
+            load.runs.push_back(s);
         }
-    const StartUp a = medianOf(straight), b = medianOf(current);
-    printStartUp("sequential", a);
-    printStartUp("current", b);
-    printf("start-up: %.2f times as fast as the sequential load (medians of %d runs each)\n",
-           b.total > 0 ? a.total / b.total : 0.0, o.runs);
+    const StartUp first = medianOf(loads.front().runs), last = medianOf(loads.back().runs);
+    printf("start-up: medians of %d runs of each load; %d textures, %d progress messages\n", o.runs, first.textures,
+           first.blocks);
+    for (const Load& load : loads) printStartUp(load.label, medianOf(load.runs));
+    printf("start-up: the show's load is %.2f times as fast as the sequential load\n",
+           last.total > 0 ? first.total / last.total : 0.0);
     return 0;
 }
 
@@ -303,7 +330,12 @@ std::vector<std::pair<vantor::World*, std::string>> flight() {
 
 struct Phase {
     double wall = 0.0;
-    long allocations = 0;
+    long allocations = 0;  // by the show's own code
+    long driver = 0;       // by the GL driver on the main thread, inside the show's GL calls
+    void add(const bench::AllocationCount& count) {
+        allocations += count.fromProgram;
+        driver += count.thisThread - count.fromProgram;
+    }
 };
 
 int runFrames(const Options& o) {
@@ -311,9 +343,10 @@ int runFrames(const Options& o) {
     StartUp s;
     auto context = startShow(o, &s);
     const auto legs = flight();
+    if (o.where) bench::keepAllocationStacks();
     SteppedFrameRate frameRate(kStep);
     Phase updates, submission, rest;
-    long frames = 0, steadyFrames = 0, driverAllocations = 0;
+    long frames = 0, steadyFrames = 0, driverThreads = 0;
     std::map<std::string, long> allocationsByWorld;
     const double cpuStart = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID), mainCpuStart = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     const double wallStart = nowSeconds();
@@ -342,11 +375,11 @@ int runFrames(const Options& o) {
             // A frame that loaded the next scene is a cut, not the steady state.
             if (steady && show.director.scenesLoaded == scenesBefore) {
                 ++steadyFrames;
-                updates.allocations += a.thisThread;
-                submission.allocations += b.thisThread;
-                rest.allocations += c.thisThread;
-                driverAllocations += a.otherThreads + b.otherThreads + c.otherThreads;
-                allocationsByWorld[world->name] += a.thisThread + b.thisThread + c.thisThread;
+                updates.add(a);
+                submission.add(b);
+                rest.add(c);
+                driverThreads += a.otherThreads + b.otherThreads + c.otherThreads;
+                allocationsByWorld[world->name] += a.fromProgram + b.fromProgram + c.fromProgram;
             }
         }
     }
@@ -363,12 +396,17 @@ int runFrames(const Options& o) {
            o.width, o.height, wall / n * 1e3, n / wall, frames, legs.size(), updates.wall / n * 1e3,
            submission.wall / n * 1e3, rest.wall / n * 1e3, cpu / n * 1e3, mainCpu / n * 1e3);
     printf("peak resident memory %dx%d: %.1f MiB\n", o.width, o.height, usage.ru_maxrss / 1024.0);
-    printf("allocations per frame: %.2f (updates %.2f, GL submission %.2f, the rest %.2f; steady frames %ld; "
-           "GL driver threads %.2f)\n",
-           (updates.allocations + submission.allocations + rest.allocations) / ns, updates.allocations / ns,
-           submission.allocations / ns, rest.allocations / ns, steadyFrames, driverAllocations / ns);
+    printf("allocations per frame: %.2f (the show's code, %dx%d, %ld steady frames: updates %.2f, GL submission "
+           "%.2f, the rest %.2f)\n",
+           (updates.allocations + submission.allocations + rest.allocations) / ns, o.width, o.height, steadyFrames,
+           updates.allocations / ns, submission.allocations / ns, rest.allocations / ns);
+    printf("allocations per frame inside the GL driver: %.2f on the main thread (updates %.2f, GL submission %.2f, "
+           "the rest %.2f), %.2f on its own threads\n",
+           (updates.driver + submission.driver + rest.driver) / ns, updates.driver / ns, submission.driver / ns,
+           rest.driver / ns, driverThreads / ns);
     for (const auto& [name, count] : allocationsByWorld)
         if (count > 0) printf("  allocations in %s: %ld\n", name.c_str(), count);
+    if (o.where) bench::printAllocationStacks(8);
     shutdownOpenGL();
     return 0;
 }
