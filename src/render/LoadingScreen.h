@@ -16,7 +16,7 @@ void drawProgressScreen(int loadedCount);
 // every kRedrawSeconds, so that an unchanged picture does not cost the load a full frame per block.
 class LoadingProgressScreen : public LoadProgress {
 public:
-    static constexpr double kRedrawSeconds = 0.05;
+    static constexpr double kRedrawSeconds = 0.1;
     using Clock = double (*)();  // seconds on a steady clock
 
     explicit LoadingProgressScreen(platform::GlContext& context, Clock clock = steadySeconds)
