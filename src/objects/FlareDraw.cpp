@@ -76,6 +76,49 @@ float depthAt(double wx, double wy) {
     return depth;
 }
 
+// The sprite in window pixels at (wx, wy): brightened by "focus", turned by the spin and "orient".
+void drawSprite(const Flare& flare, const Camera& camera, const Vec3& sourceDirection, float wx, float wy) {
+    enterWindowPixels();
+    float brightness = 1.0f;
+    if (flare.hasFocus) {
+        // A zero offset names no direction; the source's own direction from the camera does.
+        const Vec3 towards = directionOf(length(flare.offset) > 0.0f ? flare.offset : sourceDirection);
+        brightness = (dot(towards, camera.viewDirection) - flare.focus) / (1.0f - flare.focus);
+        if (!(brightness >= 0.0f)) brightness = 0.0f;
+    }
+    glColor4f(1.0f, 1.0f, 1.0f, brightness * flare.intensity);
+    glTranslatef(wx, wy, 0.0f);
+    glRotatef(flare.spinAngle, 0.0f, 0.0f, 1.0f);
+    if (flare.hasOrientPoint) {
+        const Vec3 centre(static_cast<float>(settings.Width / 2), static_cast<float>(settings.Height / 2), 0.0f);
+        glRotatef(90.0f * dot(directionOf(Vec3(wx, wy, 0.0f)), directionOf(flare.orientPoint - centre)), 0.0f, 0.0f,
+                  1.0f);
+    }
+    const float w = flare.size * flare.xy, h = flare.size;
+    drawPixelQuad(-w, -h, w, h);
+    leaveWindowPixels();
+}
+
+// The ten ghosts on the line from the source at (wx, wy) through the screen centre. They keep their
+// faint alpha whatever the sprite's brightness.
+void drawLensGhosts(const Flare& flare, float wx, float wy) {
+    const float ax = static_cast<float>(settings.Width / 2) - wx;
+    const float ay = static_cast<float>(settings.Height / 2) - wy;
+    enterWindowPixels();
+    for (int i = 0; i < 10; ++i) {
+        const LensGhost& ghost = kLensGhosts[i];
+        const unsigned image = flare.lensTextures[ghost.image];
+        // A lens image that did not load is left out rather than drawn as a plain square.
+        if (image == 0) continue;
+        glDisable(GL_LIGHTING);
+        glBindTexture(GL_TEXTURE_2D, image);
+        glColor4f(0.5f, 0.5f, static_cast<float>(i) / 10.0f, 0.2f);
+        const float px = wx + ghost.k * ax, py = wy + ghost.k * ay, h = flare.lensSize * ghost.s;
+        drawPixelQuad(px - h, py - h, px + h, py + h);
+    }
+    leaveWindowPixels();
+}
+
 }  // namespace
 
 void Flare::Draw(const Camera& camera) {
@@ -103,47 +146,15 @@ void Flare::Draw(const Camera& camera) {
         if (env) wz = 1.0;
         const Vec3 d = env ? offset : position - camera.position;
         if (dot(directionOf(d), camera.viewDirection) < 0.0f) wz = 1000.0;  // behind the camera
+        // Only the rows of the 3D band are tested, not the columns.
         const double y0 = settings.ViewPortBottom, y1 = settings.ViewPortTop;
         sourceVisible = depthAt(wx, wy) >= wz && y0 < wy && wy < y1;
         if (inFlickerDark()) sourceVisible = false;
 
         if (intensity > 0.0f) {
-            enterWindowPixels();
-            float brightness = 1.0f;
-            if (hasFocus) {
-                // A zero offset names no direction; the source's own direction from the camera does.
-                const Vec3 towards = directionOf(length(offset) > 0.0f ? offset : d);
-                brightness = (dot(towards, camera.viewDirection) - focus) / (1.0f - focus);
-                if (!(brightness >= 0.0f)) brightness = 0.0f;
-            }
-            glColor4f(1.0f, 1.0f, 1.0f, brightness * intensity);
-            glTranslatef(static_cast<float>(wx), static_cast<float>(wy), 0.0f);
-            glRotatef(spinAngle, 0.0f, 0.0f, 1.0f);
-            if (hasOrientPoint) {
-                const Vec3 centre(static_cast<float>(settings.Width / 2), static_cast<float>(settings.Height / 2), 0.0f);
-                const Vec3 q(static_cast<float>(wx), static_cast<float>(wy), 0.0f);
-                glRotatef(90.0f * dot(directionOf(q), directionOf(orientPoint - centre)), 0.0f, 0.0f, 1.0f);
-            }
-            drawPixelQuad(-size * xy, -size, size * xy, size);
-            leaveWindowPixels();
-
-            if (lensEffect) {
-                const float qx = static_cast<float>(wx), qy = static_cast<float>(wy);
-                const float ax = static_cast<float>(settings.Width / 2) - qx;
-                const float ay = static_cast<float>(settings.Height / 2) - qy;
-                enterWindowPixels();
-                for (int i = 0; i < 10; ++i) {
-                    const LensGhost& ghost = kLensGhosts[i];
-                    // A lens image that did not load is left out rather than drawn as a plain square.
-                    if (lensTextures[ghost.image] == 0) continue;
-                    glDisable(GL_LIGHTING);
-                    glBindTexture(GL_TEXTURE_2D, lensTextures[ghost.image]);
-                    glColor4f(0.5f, 0.5f, static_cast<float>(i) / 10.0f, 0.2f);
-                    const float px = qx + ghost.k * ax, py = qy + ghost.k * ay, h = lensSize * ghost.s;
-                    drawPixelQuad(px - h, py - h, px + h, py + h);
-                }
-                leaveWindowPixels();
-            }
+            const float x = static_cast<float>(wx), y = static_cast<float>(wy);
+            drawSprite(*this, camera, d, x, y);
+            if (lensEffect) drawLensGhosts(*this, x, y);
             glEnable(GL_LIGHTING);
         }
     }

@@ -39,7 +39,8 @@ void beginGlowingSprites(unsigned texture) {
     glBindTexture(GL_TEXTURE_2D, texture);
 }
 
-// Back to the standing state of the object passes, which later objects rely on.
+// Back to the standing state of the object passes, lighting and alpha test included: an object later in
+// the pass (a planet after a galaxy's ring) is drawn lit, as everywhere else.
 void endGlowingSprites() {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_LIGHTING);
@@ -48,63 +49,78 @@ void endGlowingSprites() {
 
 bool isZero(const Vec3& v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
 
+// Specks brighter the nearer they are, each fixed in space until the camera leaves it behind or comes
+// too close; then it is placed afresh around the camera. Drifts are per frame, not per second.
+void drawDust(ParticleSystem& dust, const Camera& camera, const ScreenAxes& axes) {
+    const Vec3& c = camera.position;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    glBindTexture(GL_TEXTURE_2D, dust.texture);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    for (int i = 0; i < dust.count; ++i) {
+        Vec3& p = dust.positions[i];
+        // Brightest 40 units away, black (invisible when added) from 150.
+        const float e = easeInOut((length(p - c) - 40.0f) / 110.0f, 0.2f, 0.2f);
+        glColor4f(1.0f - e, 1.0f - e, 1.0f - e, 0.8f);
+        drawSpriteAt(p, axes, dust.size);
+        p += dust.velocities[i];
+        dust.velocities[i] += dust.accelerations[i];
+        const float d = length(p - c);
+        if (d > kDustFar || d < kDustNear) {
+            const Vec3 direction = randomDirection();
+            const float r = static_cast<float>(randomInt()) / 32767.0f;
+            p = c + direction * (r * 10.0f + 100.0f);
+            dust.velocities[i] = Vec3();
+            dust.accelerations[i] = Vec3();
+            dust.lifetimes[i] = static_cast<float>(randomInt()) / 32767.0f * 3.0f + 15.0f;
+        }
+    }
+    glDepthMask(GL_TRUE);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_DEPTH_TEST);
+}
+
+// Standing still along the segment, fading in from point1 towards point2, each sprite turning ten
+// times per cycle.
+void drawLine(const ParticleSystem& line, const ScreenAxes& axes, const Vec3& normal, float phi) {
+    for (int i = 0; i < line.count; ++i) {
+        const float f = static_cast<float>(i) / static_cast<float>(line.count);
+        glColor4f(1.0f, 1.0f, 1.0f, f);
+        drawSpunSpriteAt(line.point1 + (line.point2 - line.point1) * f, 1800.0f * (2.0f * phi + f), normal, axes,
+                         line.size);
+    }
+}
+
+// Evenly spaced on the circle of point1 about the axis (the inherited right) through point2; the ring
+// turns once per cycle. Without an axis it cannot turn, and every sprite stays at point1.
+void drawCircle(const ParticleSystem& ring, const ScreenAxes& axes, const Vec3& normal, float phi) {
+    const bool turns = !isZero(ring.right);
+    for (int i = 0; i < ring.count; ++i) {
+        const float f = static_cast<float>(i) / static_cast<float>(ring.count);
+        Vec3 p = ring.point1;
+        if (turns) rotateAround(p, ring.right, ring.point2, 360.0f * (f + phi));
+        glColor4f(1.0f, 1.0f, 1.0f, 0.15f);
+        drawSpunSpriteAt(p, ring.baseAngle + 1800.0f * phi + 1080.0f * (f + phi), normal, axes, ring.size);
+    }
+}
+
 }  // namespace
 
 void ParticleSystem::Draw(const Camera& camera) {
     if (mode != kDust && mode != kLine && mode != kCircle) return;
     const ScreenAxes axes = readScreenAxes();
     if (mode == kDust) {
-        const Vec3& c = camera.position;
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_LIGHTING);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-        for (int i = 0; i < count; ++i) {
-            // Brightest 40 units away, black (invisible when added) from 150.
-            const float e = easeInOut((length(positions[i] - c) - 40.0f) / 110.0f, 0.2f, 0.2f);
-            glColor4f(1.0f - e, 1.0f - e, 1.0f - e, 0.8f);
-            drawSpriteAt(positions[i], axes, size);
-            positions[i] += velocities[i];
-            velocities[i] += accelerations[i];
-            const float d = length(positions[i] - c);
-            if (d > kDustFar || d < kDustNear) {
-                const Vec3 direction = randomDirection();
-                const float r = static_cast<float>(randomInt()) / 32767.0f;
-                positions[i] = c + direction * (r * 10.0f + 100.0f);
-                velocities[i] = Vec3();
-                accelerations[i] = Vec3();
-                lifetimes[i] = static_cast<float>(randomInt()) / 32767.0f * 3.0f + 15.0f;
-            }
-        }
-        glDepthMask(GL_TRUE);
-        glEnable(GL_LIGHTING);
-        glEnable(GL_DEPTH_TEST);
+        drawDust(*this, camera, axes);
         return;
     }
-
     // Sprites spin about the screen's normal. Without a positive period the cycle stands at its start.
     const Vec3 normal = cross(axes.right, axes.up);
     const float phi = cycleFraction();
     beginGlowingSprites(texture);
-    if (mode == kLine) {
-        // Fading in from point1 towards point2, each sprite turning ten times per cycle.
-        for (int i = 0; i < count; ++i) {
-            const float f = static_cast<float>(i) / static_cast<float>(count);
-            glColor4f(1.0f, 1.0f, 1.0f, f);
-            drawSpunSpriteAt(point1 + (point2 - point1) * f, 1800.0f * (2.0f * phi + f), normal, axes, size);
-        }
-    } else {
-        // Evenly spaced on the circle of point1 about the axis through point2; the ring turns once per
-        // cycle. Without an axis the ring cannot turn, and every sprite stays at point1.
-        const bool turns = !isZero(right);
-        for (int i = 0; i < count; ++i) {
-            const float f = static_cast<float>(i) / static_cast<float>(count);
-            Vec3 p = point1;
-            if (turns) rotateAround(p, right, point2, 360.0f * (f + phi));
-            glColor4f(1.0f, 1.0f, 1.0f, 0.15f);
-            drawSpunSpriteAt(p, baseAngle + 1800.0f * phi + 1080.0f * (f + phi), normal, axes, size);
-        }
-    }
+    if (mode == kLine)
+        drawLine(*this, axes, normal, phi);
+    else
+        drawCircle(*this, axes, normal, phi);
     endGlowingSprites();
 }
 

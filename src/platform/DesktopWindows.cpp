@@ -3,9 +3,15 @@
 #include <SDL.h>
 #include <X11/Xlib.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+#include "platform/Displays.h"
 
 namespace vantor::platform {
 namespace {
@@ -86,6 +92,22 @@ MouseButton buttonOf(Uint8 button) {
     }
 }
 
+int ignoreXError(Display*, XErrorEvent*) { return 0; }
+
+// Asked on a connection of our own: the video system ends the process on an X error, where a window id
+// that names no window is only a mistake to report.
+bool xWindowExists(unsigned long id) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return false;
+    XErrorHandler previous = XSetErrorHandler(ignoreXError);
+    XWindowAttributes attributes;
+    const bool exists = XGetWindowAttributes(display, id, &attributes) != 0;
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    XCloseDisplay(display);
+    return exists;
+}
+
 void setGlAttributes() {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
@@ -132,6 +154,10 @@ SDL_Window* makeMainWindow(const MainWindowRequest& request) {
         return SDL_CreateWindow(request.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, request.width,
                                 request.height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     case ShowSurface::ForeignWindow:
+        if (!xWindowExists(request.foreignWindow)) {
+            SDL_SetError("there is no X window 0x%lx", request.foreignWindow);
+            return nullptr;
+        }
         SDL_SetHint(SDL_HINT_VIDEO_FOREIGN_WINDOW_OPENGL, "1");
         return SDL_CreateWindowFrom(reinterpret_cast<const void*>(static_cast<uintptr_t>(request.foreignWindow)));
     }
@@ -140,21 +166,38 @@ SDL_Window* makeMainWindow(const MainWindowRequest& request) {
 
 void closeAtExit() { closeDesktop(); }
 
+int keepIfDisplayDriver(dl_phdr_info* info, size_t, void*) {
+    const char* path = info->dlpi_name;
+    if (path != nullptr && strstr(path, "/dri/") != nullptr && strstr(path, "_dri.so") != nullptr)
+        dlopen(path, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    return 0;
+}
+
+// The GL library loads a driver module for the display with the context and unloads it when the display
+// closes. It stays to the end of the process instead: a show loads it once anyway, and what the driver
+// keeps for the process is then still in a module that leak checks can name.
+void keepDisplayDriverLoaded() { dl_iterate_phdr(keepIfDisplayDriver, nullptr); }
+
 }  // namespace
 
 bool openDesktop(bool hosted) {
     // Several windows on several displays: a full-screen one must not give way when another takes focus.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    // Under a host the host's saver is running us; on our own we keep the desktop's saver from starting.
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, hosted ? "1" : "0");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "1");
     if (!desktop.videoUp) {
+        if (!displayReachable()) {
+            fprintf(stderr, "vantor3d: no display to show on ($DISPLAY is not set)\n");
+            return false;
+        }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             fprintf(stderr, "vantor3d: no display to show on: %s\n", SDL_GetError());
             return false;
         }
         desktop.videoUp = true;
     }
+    // Under a host the host's saver is running us and keeps its say; on our own we keep the desktop's
+    // saver from starting over the show.
+    if (hosted) SDL_EnableScreenSaver();
+    else SDL_DisableScreenSaver();
     if (!desktop.exitHookSet) {
         desktop.exitHookSet = true;
         atexit(closeAtExit);
@@ -177,6 +220,7 @@ GlContext* createMainWindow(const MainWindowRequest& request) {
         SDL_DestroyWindow(window);
         return nullptr;
     }
+    keepDisplayDriverLoaded();
     desktop.main.window = window;
     desktop.main.context = context;
     return &desktop.main;

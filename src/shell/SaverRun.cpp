@@ -60,7 +60,7 @@ Placement choosePlacement(const HostOptions& host) {
     return placement;
 }
 
-// Takes everything down that start-up set up, in the reverse of its order; every way out of the show
+// Takes everything down that start-up set up, in the shutdown order; every way out of the show
 // comes through here, so the desktop's mode, gamma ramp and cursor always come back.
 void takeDown() {
     stopMusic();
@@ -113,6 +113,7 @@ platform::GlContext* openWindows(ScreensaverApp& app, const Placement& placement
             if (monitor.window == nullptr) return nullptr;
         }
     }
+    if (context == nullptr) fprintf(stderr, "vantor3d: no display to show on\n");
     return context;
 }
 

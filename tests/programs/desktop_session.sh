@@ -20,13 +20,19 @@ trap end_session EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    if [[ -n ${xvfb_pid:-} ]] && ! kill -0 "$xvfb_pid" 2>/dev/null; then
+        echo "(the X server had ended: $(cat "$work/xvfb.log" 2>/dev/null))" >&2
+    fi
     exit 1
 }
 
 start_xvfb() {
     local displayfd=$work/display
-    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$displayfd" 2>"$work/xvfb.log" &
-    started_pids+=($!)
+    # -noreset: between two programs of a test no client is connected, and a server that resets then
+    # refuses the next one for a moment.
+    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$displayfd" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    started_pids+=($xvfb_pid)
     local i
     for i in $(seq 100); do
         [[ -s $displayfd ]] && break

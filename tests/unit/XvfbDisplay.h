@@ -27,7 +27,7 @@ public:
             close(writeEnd);
             int devnull = open("/dev/null", O_WRONLY);
             dup2(devnull, 2);
-            std::vector<std::string> args = {"Xvfb", "-displayfd", "3", "-nolisten", "tcp"};
+            std::vector<std::string> args = {"Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-noreset"};
             args.insert(args.end(), screenArguments.begin(), screenArguments.end());
             std::vector<char*> argv;
             for (std::string& a : args) argv.push_back(&a[0]);

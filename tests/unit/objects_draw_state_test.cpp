@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "assets/GlExtensions.h"
+#include "math/Random.h"
 #include "objects/Billboard.h"
 #include "objects/Flame.h"
 #include "objects/Flare.h"
@@ -138,6 +139,9 @@ TEST_F(ObjectDrawStateTest, ObjectsWithoutATextureShowTheOneBoundBeforeThem) {
         open(Screen{200, 150});
         load(c.file, world_);
         if (SceneObject* hidden = world_.Find("hidden")) hidden->active = false;
+        // Scenes hide every dynamic object; a billboard without a parent is drawn all the same.
+        for (SceneObject* object : world_)
+            if (dynamic_cast<Billboard*>(object) != nullptr) object->active = false;
         bindMarkerTexture(255, 0, 0);
         drawFrame();
         const testing::Rgba seen = atPoint(c.point);
@@ -182,6 +186,16 @@ TEST_F(ObjectDrawStateTest, AttachmentsRideOnTheirParentAndHideWithIt) {
             }
         }
     }
+}
+
+TEST_F(ObjectDrawStateTest, FlamesWithoutAUsableParentDrawNothing) {
+    open(Screen{200, 150});
+    // On a sphere, which has no look and right vectors; on a name not declared before; with no parent.
+    load("flame_orphans.txt", world_);
+    ASSERT_EQ(world_.size(), 4u);
+    const uint32_t before = randomState();
+    drawFrame();
+    EXPECT_EQ(randomState(), before);  // not one flickering opacity was drawn
 }
 
 }  // namespace

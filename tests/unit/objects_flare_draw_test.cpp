@@ -39,6 +39,13 @@ TEST_F(FlareDrawTest, SourcesCountAsVisibleOnlyWhereNothingCoversThemInFront) {
         {"env, over the empty sky", true},
     };
     for (size_t i = 0; i < 5; ++i) EXPECT_EQ(flare(i).sourceVisible, cases[i].visible) << cases[i].source;
+
+    // Wide-screen: a source over the top bar is hidden although nothing is drawn there.
+    open(Screen{200, 150, true});
+    load("flare_rows.txt", postPass_);
+    drawFrame();
+    EXPECT_FALSE(flare(0).sourceVisible);
+    EXPECT_TRUE(flare(1).sourceVisible);
 }
 
 TEST_F(FlareDrawTest, HiddenFlaresFadeOutAndVisibleOnesFadeInAtTheirRates) {
@@ -114,6 +121,15 @@ TEST_F(FlareDrawTest, SpriteAndGhostsAreDrawnInWindowPixelsScaledToTheWidth) {
         EXPECT_NEAR(seen.b, p.b, 6);
     }
     EXPECT_EQ(boundTexture(), flare(0).lensTextures[2]);
+
+    // Ghosts whose lens image did not load are left out, not drawn as plain squares.
+    open(Screen{1024, 768});
+    load("flare_lens_missing.txt", postPass_);
+    drawFrame();
+    EXPECT_TRUE(testing::isBright(at(256, 384 + 60)));
+    for (const Probe& p : probes) {
+        if (p.x > 400) EXPECT_TRUE(testing::isBlack(at(p.x, p.y))) << p.what;
+    }
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(MeshDrawTest, TheModelFrameComesFromLookRightOrientAndScale) {
     }
 }
 
-TEST_F(MeshDrawTest, TheSecondLayerNeedsMultitexturing) {
+TEST_F(MeshDrawTest, TheSecondLayerNeedsMultitexturingAndMetalShines) {
     for (bool multiTexture : {true, false}) {
         SCOPED_TRACE(multiTexture ? "multitexture" : "single texture unit");
         Screen screen{200, 150};
@@ -62,18 +62,22 @@ TEST_F(MeshDrawTest, TheSecondLayerNeedsMultitexturing) {
         ASSERT_GT(base.r, 150);
         struct Case {
             const char* name;
-            int r, g;  // with multitexturing; without it each looks like the plain base
+            bool secondLayer;  // without multitexturing it then looks like the plain base
+            int r, g;
         };
+        // In this order: an instance without a second layer of its own would show the one before it.
         const Case cases[] = {
-            {"chrome", base.r / 4, 0},     // the reflection modulates
-            {"detail", base.r / 4, 0},     // so does a tiled detail texture
-            {"lightmap", 255, 64},         // a light map is added
+            {"metal", false, 255, 102},       // white specular light over the red
+            {"chrome", true, base.r / 4, 0},  // the reflection modulates
+            {"detail", true, base.r / 4, 0},  // so does a tiled detail texture
+            {"lightmap", true, 255, 64},      // a light map is added
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             const testing::Rgba seen = seenWith(c.name);
-            EXPECT_NEAR(seen.r, multiTexture ? c.r : base.r, 6);
-            EXPECT_NEAR(seen.g, multiTexture ? c.g : base.g, 6);
+            const bool asBase = c.secondLayer && !multiTexture;
+            EXPECT_NEAR(seen.r, asBase ? base.r : c.r, 6);
+            EXPECT_NEAR(seen.g, asBase ? base.g : c.g, 6);
         }
     }
 }

@@ -14,11 +14,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "assets/ArchiveFile.h"
 #include "unit/TestEnvironment.h"
 #include "unit/XvfbDisplay.h"
 
@@ -33,21 +33,17 @@ constexpr const char* kProgram = VANTOR_BINARY_DIR "/vantor3d";
 constexpr const char* kShowArchive = VANTOR_BINARY_DIR "/fixtures/desktop-show.rar";
 constexpr auto kStartLimit = 90s;  // loading, then the six-second loading screen, on a slow machine
 
+// The whole file; empty when it is not there (yet).
 std::string readWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string bytes, problem;
+    return readFileBytes(path.c_str(), &bytes, &problem) ? bytes : std::string();
 }
 
 // Runs a command line with the test's DISPLAY, for at most 20 seconds; its standard output.
 std::string commandOutput(const std::string& command) {
-    std::string out;
     FILE* pipe = popen(("timeout 20 sh -c '" + command + "'").c_str(), "r");
-    if (pipe == nullptr) return out;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    if (pipe == nullptr) return std::string();
+    const std::string out = testing_support::readRest(pipe);
     pclose(pipe);
     return out;
 }
@@ -288,6 +284,13 @@ TEST_F(DesktopShowTest, DrawsIntoAGivenWindow) {
     }
     EXPECT_NE(commandOutput("xwininfo -id " + id + " 2>&1").find("Map State: IsViewable"), std::string::npos)
         << "the host's window went away with the show";
+}
+
+TEST_F(DesktopShowTest, AWindowIdThatNamesNoWindowFailsWithAReason) {
+    ShowProcess show(folder_, {"--window-id", "0x7654321"});
+    EXPECT_TRUE(exitedWith(show.waitExit(), 1)) << show.output();
+    EXPECT_NE(show.output().find("there is no X window 0x7654321"), std::string::npos) << show.output();
+    EXPECT_NE(show.output().find("Cannot creat window!"), std::string::npos) << show.output();
 }
 
 class TwoScreenShowTest : public DesktopShowTest {

@@ -91,9 +91,10 @@ double columnDifference(const Decoded& d, int a, int b) {
     return sum / (d.height * 3.0);
 }
 
-TEST(GeneratedTextures, PlanetMapsWrapInLongitudeAndDoNotPinchAtThePoles) {
+TEST(GeneratedTextures, SphereMapsWrapInLongitudeAndHoldOneColourAtEachPole) {
     const char* maps[] = {"textures\\terran.jpg", "textures\\desert.jpg", "textures\\moon.jpg",
-                          "textures\\gas_amber.jpg", "textures\\lava.jpg", "textures\\terran_clouds.jpg"};
+                          "textures\\gas_amber.jpg", "textures\\lava.jpg", "textures\\terran_clouds.jpg",
+                          "textures\\sky_green.jpg", "textures\\rock_grey.jpg"};
     for (const char* member : maps) {
         SCOPED_TRACE(member);
         Decoded d = texture(member);
@@ -103,17 +104,16 @@ TEST(GeneratedTextures, PlanetMapsWrapInLongitudeAndDoNotPinchAtThePoles) {
         double inside = (columnDifference(d, d.width / 3, d.width / 3 + 1) +
                          columnDifference(d, 2 * d.width / 3, 2 * d.width / 3 + 1)) / 2;
         EXPECT_LE(columnDifference(d, d.width - 1, 0), inside * 1.5 + 2.0);
-        // The first row circles the pole closely: it varies far less than a row at the equator,
-        // which a map painted in flat picture coordinates would not.
-        auto rowRange = [&](int y) {
+        // The sphere mesh samples the first and last rows at one point for each pole: each row must
+        // be one colour, or the pole shows a pinwheel (JPEG coding of the rows below leaves a few levels).
+        for (int y : {0, d.height - 1}) {
             int lo = 255, hi = 0;
             for (int x = 0; x < d.width; ++x) {
                 lo = std::min(lo, d.at(x, y, 1));
                 hi = std::max(hi, d.at(x, y, 1));
             }
-            return hi - lo;
-        };
-        EXPECT_LE(rowRange(0), std::max(24, rowRange(d.height / 2) / 2));
+            EXPECT_LE(hi - lo, 16) << "row " << y;
+        }
     }
 }
 

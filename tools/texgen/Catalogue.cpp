@@ -185,6 +185,7 @@ std::vector<Picture> executablePictures() {
         {"load.jpg", 256, 256, Format::Jpeg, paintTitle, ""},
         {"loadg.jpg", 256, 256, Format::Jpeg, paintTitleGlow, ""},
         {"icon.tga", 64, 64, Format::Tga, paintIcon, ""},
+        {"vantor3d.png", 128, 128, Format::Png, paintIcon, ""},
     };
 }
 

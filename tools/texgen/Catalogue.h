@@ -10,7 +10,7 @@
 namespace texgen {
 
 struct Picture {
-    enum class Format { Jpeg, Tga };
+    enum class Format { Jpeg, Tga, Png };
     std::string path;  // relative to its output folder, '/' separated
     int width;
     int height;

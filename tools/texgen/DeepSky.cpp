@@ -4,7 +4,7 @@
 #include "Noise.h"
 #include "Painters.h"
 #include "Random.h"
-#include "Sprites.h"
+#include "SpriteCanvas.h"
 
 namespace texgen {
 namespace {

@@ -41,7 +41,7 @@ double glyphDistance(int q, double x, double y) {
             if (kSegmentsOf[q] & (1 << s)) best = std::min(best, segmentDistance(x, y, kSegments[s]));
     } else if (q == 10) {
         for (double dotY : {0.15, -0.15}) best = std::min(best, std::sqrt(x * x + (y - dotY) * (y - dotY)));
-        best -= 0.01;
+        best -= 0.02;
     }
     return best;
 }
@@ -50,7 +50,7 @@ double glyphDistance(int q, double x, double y) {
 
 Image paintDigitSheet(int w, int h, uint32_t) {
     Image image(w, h);
-    const double strokeHalf = 0.035;  // half the stroke width, in cell units
+    const double strokeHalf = 0.045;  // half the stroke width, in cell units
     int cell = w / 4;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {

@@ -54,7 +54,7 @@ struct HullLayout {
 void split(Rng& rng, std::vector<Plate>& plates, Rect r, int minSize, int depth) {
     int w = r.x1 - r.x0, h = r.y1 - r.y0;
     bool canX = w >= 2 * minSize, canY = h >= 2 * minSize;
-    if ((!canX && !canY) || (depth > 2 && rng.uniform() < 0.18)) {
+    if ((!canX && !canY) || (depth > 3 && rng.uniform() < 0.15)) {
         bool small = w * h <= minSize * minSize * 6;
         plates.push_back({r, rng.range(-1, 1), small && rng.uniform() < 0.06, small && rng.uniform() < 0.08});
         return;
@@ -74,7 +74,7 @@ void split(Rng& rng, std::vector<Plate>& plates, Rect r, int minSize, int depth)
 // Rows of windows along both flanks of the hull band, in runs parted by bulkheads.
 void addWindows(Rng& rng, HullLayout& layout, const Rect& hull, int rows) {
     int band = hull.y1 - hull.y0;
-    int size = std::max(2, band / 96);
+    int size = std::max(3, band / 80);
     for (int r = 0; r < rows; ++r) {
         double flank = (r % 2 == 0) ? 0.75 : 0.25;  // starboard, then port
         double spread = ((r / 2) - (rows / 2 - 1) / 2.0) * 0.055;
@@ -127,7 +127,7 @@ LayoutMaps rasterise(const HullLayout& layout, int w, int h) {
 }
 
 V3 plateColour(const Plate& p, const HullStyle& style, int x, int y, double baseScale) {
-    V3 c = (p.trim ? style.trim : style.paint) * (baseScale * (1.0 + 0.07 * p.shade));
+    V3 c = (p.trim ? style.trim : style.paint) * (baseScale * (1.0 + 0.12 * p.shade));
     if (p.vents && ((y - p.r.y0) / 2) % 2 == 0) c = c * 0.6;
     // Grooves between plates, lit on one side: they read as relief under the scene light.
     int dl = x - p.r.x0, dr = p.r.x1 - 1 - x, dt = y - p.r.y0, db = p.r.y1 - 1 - y;
@@ -136,7 +136,10 @@ V3 plateColour(const Plate& p, const HullStyle& style, int x, int y, double base
     if (dl == 1 || dt == 1) return c * 1.12;
     bool large = (p.r.x1 - p.r.x0) > 24 && (p.r.y1 - p.r.y0) > 24;
     if (large && (dt == 3 || db == 3) && dl > 3 && dr > 3 && (dl % 6) == 0) return c * 0.6;  // rivets
-    return c;
+    if (large && dl > 3 && dr > 3 && dt > 3 && db > 3 && (dl % 16 == 0 || dt % 16 == 0)) return c * 0.88;  // seams
+    // Light falls across each plate a little unevenly, so neighbouring plates read as separate sheets.
+    double across = (dl + dt) / double((p.r.x1 - p.r.x0) + (p.r.y1 - p.r.y0));
+    return c * (1.04 - 0.08 * across);
 }
 
 // Nozzle discs are centred in the glow cell: white hot in the middle, orange towards the rim. The
@@ -207,7 +210,12 @@ Image paintHull(int w, int h, uint32_t seed, const HullStyle& style) {
                 break;
             }
             if (region != Region::Glow && region != Region::Glass) c = c * (0.82 + 0.3 * dirt);
-            if (maps.windowAt(x, y) >= 0) c = V3(0.06, 0.07, 0.09) + style.windowLight * 0.08;
+            int wi = maps.windowAt(x, y);
+            if (wi >= 0) {
+                const Rect& r = layout.windows[static_cast<size_t>(wi)].r;
+                bool frame = x == r.x0 || y == r.y0;
+                c = frame ? style.paint * 0.4 : V3(0.06, 0.07, 0.09) + style.windowLight * 0.08;
+            }
             image.set(x, y, c);
         }
     return image;
@@ -233,7 +241,7 @@ Image paintHullLights(int w, int h, uint32_t seed, const HullStyle& style) {
             int wi = maps.windowAt(x, y);
             if (wi < 0) continue;
             const Window& win = layout.windows[static_cast<size_t>(wi)];
-            if (!win.lit) continue;
+            if (!win.lit || x == win.r.x0 || y == win.r.y0) continue;  // the frame stays dark
             image.set(x, y, mix(style.windowLight, style.windowLight * V3(1.0, 0.85, 0.6), win.warmth * 0.6) * 0.95);
         }
     // Running lights: small soft dots, red and green.

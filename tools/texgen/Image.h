@@ -32,17 +32,7 @@ struct Image {
         p[1] += static_cast<float>(c.y);
         p[2] += static_cast<float>(c.z);
     }
-    // Colour with wrapped coordinates, for pictures that tile.
-    V3 wrapped(int x, int y) const {
-        x %= width; if (x < 0) x += width;
-        y %= height; if (y < 0) y += height;
-        return colour(x, y);
-    }
 };
-
-// Blur of every channel by a separable box filter applied three times (close to a Gaussian).
-// With wrap, the picture is treated as a torus; otherwise outside pixels count as black.
-Image blurred(const Image& source, int radius, bool wrap);
 
 // Rolls bright values off smoothly instead of clipping them, so additive glows keep their shape.
 V3 softClip(const V3& c);

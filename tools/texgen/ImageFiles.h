@@ -1,5 +1,5 @@
 #pragma once
-// Writing finished pictures: baseline JPEG (libjpeg) and uncompressed 32-bit TGA with alpha.
+// Writing finished pictures: baseline JPEG (libjpeg), uncompressed 32-bit TGA with alpha, RGBA PNG.
 #include <string>
 
 #include "Image.h"
@@ -12,5 +12,8 @@ bool writeJpeg(const Image& image, const std::string& path, int quality);
 
 // Writes an uncompressed true-colour TGA, 32 bits with 8 alpha bits, rows from the bottom.
 bool writeTga(const Image& image, const std::string& path);
+
+// Writes an 8-bit RGBA PNG without time stamps (for the desktop entry's icon).
+bool writePng(const Image& image, const std::string& path);
 
 }  // namespace texgen

@@ -101,7 +101,7 @@ Image paintTerranLights(int w, int h, uint32_t seed) {
 Image paintTerranClouds(int w, int h, uint32_t seed) {
     Image image(w, h);
     Noise n(seed);
-    paintSphere(image, [&](const V3& p) { return terranCloud(n, p, 0.0); });
+    paintSphere(image, [&](const V3& p) { return terranCloud(n, p, 0.15); });
     return image;
 }
 
@@ -157,7 +157,7 @@ Image paintIce(int w, int h, uint32_t seed) {
         Noise::Cells cl = n.cells(warped(n, p, 3, 0.15, 3) * 5.0);
         double crack = smoothstep(0.08, 0.0, cl.f2 - cl.f1);
         Noise::Cells fine = n.cells(p * 16.0 + V3(3, 3, 3));
-        double hair = smoothstep(0.05, 0.0, fine.f2 - fine.f1) * 0.5;
+        double hair = smoothstep(0.03, 0.0, fine.f2 - fine.f1) * 0.3;
         c = mix(c, rgb(150, 96, 70), crack * 0.8);
         c = mix(c, rgb(120, 120, 140), hair);
         double band = 0.5 + 0.5 * n.ridged(q * 7 + V3(1, 2, 3), 4);
@@ -344,10 +344,10 @@ Image paintOcean(int w, int h, uint32_t seed) {
         double lat = std::fabs(p.z);
         double cold = smoothstep(0.93, 0.97, lat + 0.03 * n.fbm(p * 14, 3));
         V3 c;
-        if (e > 0.6) {  // scattered volcanic islands
-            c = mix(rgb(70, 110, 50), rgb(120, 108, 84), smoothstep(0.65, 0.9, e));
+        if (e > 0.7) {  // scattered volcanic islands
+            c = mix(rgb(70, 110, 50), rgb(120, 108, 84), smoothstep(0.75, 0.95, e));
         } else {
-            double shallow = smoothstep(0.35, 0.6, e);
+            double shallow = smoothstep(0.45, 0.7, e);
             c = mix(mix(rgb(4, 18, 58), rgb(12, 46, 96), 0.5 + 0.5 * n.fbm(q * 6, 4)), rgb(30, 130, 150), shallow);
         }
         return mix(c, rgb(226, 236, 246), cold);
@@ -363,7 +363,7 @@ Image paintOceanClouds(int w, int h, uint32_t seed) {
     paintSphere(image, [&](const V3& p) {
         double eye = 0;
         V3 unused;
-        return terranCloud(n, swirl(p, storms, eye, unused), 0.1);
+        return terranCloud(n, swirl(p, storms, eye, unused), 0.25);
     });
     return image;
 }

@@ -58,6 +58,7 @@ Image paintSky(int w, int h, uint32_t seed, const V3& nebula, const V3& accent, 
         splatOnSphere(image, d, pixel * 1.4, c * 0.9);
         splatOnSphere(image, d, pixel * 5.0, c * 0.08);
     }
+    settlePoles(image);
     return image;
 }
 

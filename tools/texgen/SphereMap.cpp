@@ -1,5 +1,6 @@
 #include "SphereMap.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace texgen {
@@ -10,9 +11,30 @@ V3 directionOfPixel(int x, int y, int width, int height) {
     return {std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat)};
 }
 
+// The sphere mesh gives each pole corner one texture coordinate out of the whole first (or last) row,
+// so those rows are made one colour: the first and last row become their mean, the next ones ease
+// into the picture.
+void settlePoles(Image& image) {
+    const int rows = std::min(8, image.height / 2);  // one JPEG block, so its coding keeps the row even
+    for (int end = 0; end < 2; ++end)
+        for (int k = 0; k < rows; ++k) {
+            int y = end == 0 ? k : image.height - 1 - k;
+            double mean[4] = {0, 0, 0, 0};
+            for (int x = 0; x < image.width; ++x)
+                for (int c = 0; c < 4; ++c) mean[c] += image.at(x, y)[c];
+            double keep = std::pow(static_cast<double>(k) / rows, 2.0);
+            for (int x = 0; x < image.width; ++x)
+                for (int c = 0; c < 4; ++c) {
+                    float* p = image.at(x, y);
+                    p[c] = static_cast<float>(mean[c] / image.width * (1 - keep) + p[c] * keep);
+                }
+        }
+}
+
 void paintSphere(Image& image, const std::function<V3(const V3&)>& painter) {
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) image.set(x, y, painter(directionOfPixel(x, y, image.width, image.height)));
+    settlePoles(image);
 }
 
 void splatOnSphere(Image& image, const V3& direction, double radius, const V3& colour) {

@@ -1,4 +1,4 @@
-#include "Sprites.h"
+#include "SpriteCanvas.h"
 
 namespace texgen {
 

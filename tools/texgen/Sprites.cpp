@@ -5,7 +5,7 @@
 #include "Noise.h"
 #include "Painters.h"
 #include "Random.h"
-#include "Sprites.h"
+#include "SpriteCanvas.h"
 
 namespace texgen {
 

@@ -4,7 +4,7 @@
 #include "Noise.h"
 #include "Painters.h"
 #include "SphereMap.h"
-#include "Sprites.h"
+#include "SpriteCanvas.h"
 
 namespace texgen {
 

@@ -14,16 +14,17 @@ Image paintRock(int w, int h, uint32_t seed, const V3& tint) {
     paintSphere(image, [&](const V3& p) {
         double base = 0.5 + 0.5 * n.fbm(p * 3, 7);
         double crack = n.ridged(p * 6 + V3(4, 4, 4), 5);
-        double pits = 0;
+        double floorDark = 0, rimLight = 0;
         for (int s = 0; s < 3; ++s) {
             Noise::Cells c = n.cells(p * (4.0 * (s + 1)) + V3(s * 9.0, 0, 0));
             if ((c.id >> 29) > 4u) continue;
             double r = 0.25 + 0.2 * ((c.id >> 8) & 255u) / 255.0;
             double d = c.f1 / r;
-            if (d < 1) pits = std::max(pits, (1 - d * d) * 0.6);
-            pits = std::max(pits, -0.4 * std::exp(-std::pow((d - 1.0) / 0.12, 2)));
+            if (d < 1) floorDark = std::max(floorDark, (0.4 + 0.6 * d * d) * 0.5);
+            rimLight = std::max(rimLight, std::exp(-std::pow((d - 1.0) / 0.12, 2)));
         }
-        double tone = 0.35 + 0.45 * base - 0.25 * std::pow(crack, 3) - 0.35 * pits;
+        double tone = 0.35 + 0.45 * base - 0.25 * std::pow(crack, 3);
+        tone = tone * (1.0 - 0.4 * floorDark) + 0.12 * rimLight;
         return tint * clamp01(tone);
     });
     return image;

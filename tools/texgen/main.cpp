@@ -30,8 +30,12 @@ bool make(const Job& job) {
                      image.height, p.width, p.height);
         return false;
     }
-    bool ok = p.format == texgen::Picture::Format::Jpeg ? texgen::writeJpeg(image, job.file, kJpegQuality)
-                                                        : texgen::writeTga(image, job.file);
+    bool ok = false;
+    switch (p.format) {
+    case texgen::Picture::Format::Jpeg: ok = texgen::writeJpeg(image, job.file, kJpegQuality); break;
+    case texgen::Picture::Format::Tga: ok = texgen::writeTga(image, job.file); break;
+    case texgen::Picture::Format::Png: ok = texgen::writePng(image, job.file); break;
+    }
     if (!ok) std::fprintf(stderr, "texgen: cannot write %s\n", job.file.c_str());
     return ok;
 }
