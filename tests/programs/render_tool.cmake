@@ -37,7 +37,7 @@ foreach(bad "render|--at|1" "render|--at|-3|-o|x.png" "render|--size|12x9000|--a
   set_tests_properties(render_rejects_${id} PROPERTIES TIMEOUT 60)
 endforeach()
 add_test(NAME render_rejects_unknown_scene COMMAND ${CMAKE_COMMAND} -E env ${render_env} ${CMAKE_COMMAND}
-  -DPROGRAM=${tool} "-DARGS=render|--seed|1|--size|64x64|--world|demo|--scene|no-such-scene.txt|--time|1|-o|${stills}/none.png"
+  -DPROGRAM=${tool} "-DARGS=render|--seed|1|--size|64x64|--world|green1plt|--scene|no-such-scene.txt|--time|1|-o|${stills}/none.png"
   -DEXIT=nonzero "-DEXPECT=render: no scene file|no-such-scene.txt" -P ${check})
 
 set_tests_properties(render_several_moments render_repeatable_first render_repeatable_second

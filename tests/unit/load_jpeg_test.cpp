@@ -134,9 +134,9 @@ TEST_F(JpegFixtures, FileCutInItsScanDataKeepsTheRowsDecodedSoFar) {
 
 TEST(LoadJpeg, ReadsArchiveMembersAndFailsForMissingOnes) {
     JpegImage image;
-    EXPECT_TRUE(LoadJpeg("TEXTURES/gradient.JPG", false, 0, &image));
-    EXPECT_EQ(image.width, 64);
-    EXPECT_EQ(image.rowBytes, 64 * 3);
+    EXPECT_TRUE(LoadJpeg("TEXTURES/LENS0.JPG", false, 0, &image));
+    EXPECT_EQ(image.width, 128);
+    EXPECT_EQ(image.rowBytes, 128 * 3);
     EXPECT_FALSE(LoadJpeg("textures\\no-such.jpg", false, 0, &image));
     EXPECT_TRUE(image.pixels.empty());
     // A resource that is no JPEG (the defaults text) does not decode.
