@@ -16,6 +16,7 @@
 #include "platform/PngFile.h"
 #include "render/ShowFrame.h"
 #include "render/GlAssetService.h"
+#include "render/GlFogOutput.h"
 #include "render/LoadingScreen.h"
 #include "render/OpenGlSetup.h"
 #include "render/OverlayResources.h"
@@ -111,6 +112,12 @@ int runRenderCommand(int argc, char** argv) {
     if (context == nullptr) return 1;
     initOpenGL(*context);
     loadOverlayResources();
+    // The scenes' fog lines reach GL only through this; without it fogged meshes take GL's default fog.
+    GlFogOutput fogOutput;
+    show.director.fogOutput = &fogOutput;
+    struct FogOutputRelease {
+        ~FogOutputRelease() { show.director.fogOutput = nullptr; }
+    } releaseFogOutput;
 
     GlAssetService assets;
     LoadingProgressScreen progress(*context);
