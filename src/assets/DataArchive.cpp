@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 
 #include "assets/Crc32.h"
+#include "assets/RarBlocks.h"
 #include "assets/RarDirectory.h"
 
 namespace vantor {
@@ -36,7 +38,8 @@ struct IndexedMember {
 struct ArchiveIndex {
     const unsigned char* address = nullptr;
     size_t size = 0;
-    uint32_t fingerprint = 0;
+    std::vector<RarHeaderSpan> spans;
+    std::vector<unsigned char> headerBytes;  // every block header as read, in turn
     bool valid = false;
     std::string problem;
     std::vector<RarFileHeader> headers;
@@ -98,32 +101,66 @@ void buildIndex(ArchiveIndex* index) {
     index->valid = true;
 }
 
+// True when the block headers at the index's address are byte for byte the ones it was built from.
+bool headersUnchanged(const ArchiveIndex& index) {
+    const unsigned char* kept = index.headerBytes.data();
+    for (const RarHeaderSpan& span : index.spans) {
+        if (memcmp(index.address + span.offset, kept, span.size) != 0) return false;
+        kept += span.size;
+    }
+    return true;
+}
+
 // Indexes of the archives seen lately; the shown archive and an --archive file are the usual two.
-// Every open reads the block headers again (they are small and their CRCs prove them whole); the index
-// found under the same address, size and headers is used, so bytes that changed at an address are
-// never read with a stale index.
-const ArchiveIndex& indexFor(const unsigned char* archive, size_t size) {
-    static std::vector<std::unique_ptr<ArchiveIndex>> indexes;
-    static ArchiveIndex refused;
-    auto index = std::make_unique<ArchiveIndex>();
+// An index is used only while the headers at its address and size are still the ones it was built
+// from, so bytes that changed at an address are never read with a stale index; comparing them costs
+// far less than reading them again. Texture decoding reads members from worker threads: the list is
+// guarded, and a reader keeps its index alive while it reads.
+std::shared_ptr<const ArchiveIndex> indexFor(const unsigned char* archive, size_t size) {
+    static std::mutex guard;
+    static std::vector<std::shared_ptr<const ArchiveIndex>> indexes;
+    std::lock_guard<std::mutex> lock(guard);
+    for (const auto& known : indexes)
+        if (known->address == archive && known->size == size && headersUnchanged(*known)) return known;
+    auto index = std::make_shared<ArchiveIndex>();
     index->address = archive;
     index->size = size;
-    if (!readRarDirectory(archive, size, &index->headers, &index->problem, &index->fingerprint)) {
-        refused = std::move(*index);
-        return refused;
-    }
-    for (const auto& known : indexes)
-        if (known->address == archive && known->size == size && known->fingerprint == index->fingerprint) return *known;
+    if (!readRarDirectory(archive, size, &index->headers, &index->problem, &index->spans)) return index;
+    for (const RarHeaderSpan& span : index->spans)
+        index->headerBytes.insert(index->headerBytes.end(), archive + span.offset, archive + span.offset + span.size);
+    for (auto known = indexes.begin(); known != indexes.end(); ++known)
+        if ((*known)->address == archive && (*known)->size == size) {
+            indexes.erase(known);
+            break;
+        }
     constexpr size_t kKept = 8;
     if (indexes.size() == kKept) indexes.erase(indexes.begin());
     buildIndex(index.get());
-    indexes.push_back(std::move(index));
-    return *indexes.back();
+    indexes.push_back(index);
+    return index;
 }
 
-// Reads one indexed member through libarchive; null when the bytes at the address are no longer the
-// archive that was indexed, or the member does not match its CRC.
+// A stored member's bytes straight from where its header says they are: no walk through the entries
+// before it. Null when they do not match the CRC.
+unsigned char* copyStoredMember(const ArchiveIndex& index, const RarFileHeader& header) {
+    const uint64_t size = header.unpackedSize;
+    if (header.dataOffset > index.size || size > index.size - header.dataOffset) return nullptr;
+    unsigned char* bytes = static_cast<unsigned char*>(malloc(size > 0 ? size : 1));
+    if (bytes == nullptr) return nullptr;
+    memcpy(bytes, index.address + header.dataOffset, size);
+    if (crc32(bytes, size) != header.crc) {
+        free(bytes);
+        return nullptr;
+    }
+    return bytes;
+}
+
+// Reads one indexed member: a stored one by its offset, a packed one through libarchive; null when the
+// bytes at the address are no longer the archive that was indexed, or the member does not match its CRC.
 unsigned char* readIndexedMember(const ArchiveIndex& index, const IndexedMember& member) {
+    const RarFileHeader& header = *member.header;
+    if (header.method == rar::kMethodStore && header.packedSize == header.unpackedSize)
+        return copyStoredMember(index, header);
     LibArchiveReader reader(index.address, index.size);
     archive_entry* entry = nullptr;
     for (int i = 0; i <= member.ordinal; ++i)
@@ -147,7 +184,8 @@ bool readArchiveMember(const unsigned char* archive, size_t archiveSize, const c
     *buffer = nullptr;
     *size = 0;
     if (archive == nullptr || archiveSize == 0 || path == nullptr || strlen(path) > kMaxMemberPath) return false;
-    const ArchiveIndex& index = indexFor(archive, archiveSize);
+    const std::shared_ptr<const ArchiveIndex> held = indexFor(archive, archiveSize);
+    const ArchiveIndex& index = *held;
     if (!index.valid) return false;
     auto found = index.byPath.find(foldedPath(path));
     if (found == index.byPath.end()) return false;
@@ -163,7 +201,8 @@ bool readArchiveMember(const unsigned char* archive, size_t archiveSize, const c
 bool listArchiveMembers(const unsigned char* archive, size_t archiveSize, std::vector<ArchiveMember>* members,
                         std::string* problem) {
     members->clear();
-    const ArchiveIndex& index = indexFor(archive, archiveSize);
+    const std::shared_ptr<const ArchiveIndex> held = indexFor(archive, archiveSize);
+    const ArchiveIndex& index = *held;
     if (!index.valid) {
         *problem = index.problem;
         return false;
@@ -174,7 +213,8 @@ bool listArchiveMembers(const unsigned char* archive, size_t archiveSize, std::v
 }
 
 bool checkArchive(const unsigned char* archive, size_t archiveSize, std::string* problem) {
-    const ArchiveIndex& index = indexFor(archive, archiveSize);
+    const std::shared_ptr<const ArchiveIndex> held = indexFor(archive, archiveSize);
+    const ArchiveIndex& index = *held;
     if (!index.valid) {
         *problem = index.problem;
         return false;

@@ -12,6 +12,7 @@ struct GlExtensions {
     ActiveTexture activeTexture = nullptr;        // glActiveTextureARB
     ActiveTexture clientActiveTexture = nullptr;  // glClientActiveTextureARB
     MultiTexCoord2f multiTexCoord2f = nullptr;    // glMultiTexCoord2fARB
+    bool generateMipmap = false;                  // GL_GENERATE_MIPMAP (GL 1.4 or GL_SGIS_generate_mipmap)
 };
 
 extern GlExtensions glExtensions;

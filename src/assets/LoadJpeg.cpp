@@ -1,5 +1,6 @@
 #include "assets/LoadJpeg.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 
@@ -11,6 +12,16 @@ namespace vantor {
 namespace {
 
 constexpr size_t kMaxPixelBytes = size_t(1) << 28;
+// Huffman-coded data needs at least two bits per 8 x 8 block and component (far more in any real
+// picture), so no picture yields more than about 1,500 bytes of pixels per byte of file. A header
+// that claims more is not backed by its file; small files may still claim a few MiB.
+constexpr size_t kPixelBytesPerFileByte = 4096;
+constexpr size_t kPixelBytesAnyFile = size_t(4) << 20;
+
+size_t pixelBytesBackedBy(size_t fileSize) {
+    if (fileSize > kMaxPixelBytes / kPixelBytesPerFileByte) return kMaxPixelBytes;
+    return std::max(kPixelBytesAnyFile, fileSize * kPixelBytesPerFileByte);
+}
 
 // libjpeg's default error exit ends the process; this one returns to the decode instead.
 struct ReturningErrorManager {
@@ -36,7 +47,7 @@ bool decodeInto(jpeg_decompress_struct* info, const unsigned char* data, size_t 
     info->out_color_space = JCS_RGB;  // greyscale is expanded, colour stays RGB
     jpeg_calc_output_dimensions(info);
     const size_t rowBytes = static_cast<size_t>(info->output_width) * info->output_components;
-    if (info->output_components != 3 || rowBytes * info->output_height > kMaxPixelBytes) return false;
+    if (info->output_components != 3 || rowBytes * info->output_height > pixelBytesBackedBy(size)) return false;
     jpeg_start_decompress(info);
 
     image->rowBytes = static_cast<int>(rowBytes);

@@ -21,7 +21,8 @@ struct JpegImage {
 bool LoadJpeg(const char* path, bool fromResource, uint16_t resourceId, JpegImage* image);
 
 // The same decode from bytes the caller holds. Greyscale pictures are expanded to RGB; CMYK and YCCK
-// pictures are rejected, as are pictures of more than 256 MiB of pixels.
+// pictures are rejected, as are pictures of more than 256 MiB of pixels and
+// pictures whose header claims far more pixels than the size of the file can hold.
 bool decodeJpeg(const unsigned char* data, size_t size, JpegImage* image);
 
 }  // namespace vantor

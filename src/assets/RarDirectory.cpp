@@ -19,14 +19,14 @@ bool fail(std::string* problem, const char* what, uint64_t offset) {
 }  // namespace
 
 bool readRarDirectory(const unsigned char* data, size_t size, std::vector<RarFileHeader>* files,
-                      std::string* problem, uint32_t* fingerprint) {
+                      std::string* problem, std::vector<RarHeaderSpan>* spans) {
     using namespace rar;
     files->clear();
-    uint32_t headers = 0;
     if (data == nullptr || size < sizeof kSignature || memcmp(data, kSignature, sizeof kSignature) != 0) {
         *problem = "not a RAR archive";
         return false;
     }
+    if (spans != nullptr) spans->assign(1, {0, sizeof kSignature});
     uint64_t at = sizeof kSignature;
     while (at < size) {
         if (size - at < kBlockHeaderSize) return fail(problem, "truncated block header", at);
@@ -38,11 +38,8 @@ bool readRarDirectory(const unsigned char* data, size_t size, std::vector<RarFil
         if (headSize < kBlockHeaderSize) return fail(problem, "damaged block header", at);
         if (headSize > size - at) return fail(problem, "truncated block header", at);
         if ((crc32(block + 2, headSize - 2u) & 0xFFFF) != headCrc) return fail(problem, "header CRC mismatch", at);
-        headers = crc32(block, headSize, headers);
-        if (type == kEndOfArchive) {
-            if (fingerprint != nullptr) *fingerprint = headers;
-            return true;
-        }
+        if (spans != nullptr) spans->push_back({static_cast<size_t>(at), headSize});
+        if (type == kEndOfArchive) return true;
 
         uint64_t addSize = 0;
         if (flags & kRarLongBlock) {

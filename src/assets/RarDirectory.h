@@ -19,11 +19,17 @@ struct RarFileHeader {
     size_t dataOffset = 0;  // where the packed bytes start in the archive
 };
 
+// Where every block header lies (the signature first), so that a reader can later tell whether the
+// headers at an address are still the ones it read.
+struct RarHeaderSpan {
+    size_t offset = 0;
+    size_t size = 0;
+};
+
 // Every file header in archive order. Fails, with the first fault in `problem`, on a missing signature,
 // a header whose CRC does not match, a block that runs past the end of the bytes, or a missing
 // end-of-archive block (the sign of an archive cut at a block boundary).
-// `fingerprint` is the CRC-32 of all block headers in turn: equal fingerprints, equal headers.
 bool readRarDirectory(const unsigned char* data, size_t size, std::vector<RarFileHeader>* files,
-                      std::string* problem, uint32_t* fingerprint = nullptr);
+                      std::string* problem, std::vector<RarHeaderSpan>* spans = nullptr);
 
 }  // namespace vantor

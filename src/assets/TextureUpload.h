@@ -3,10 +3,17 @@
 // name and leaves it bound; sides that are not powers of two are scaled by the mipmap builder.
 #include <GL/gl.h>
 
+#include "assets/MipmapChain.h"
+
 namespace vantor {
 
 // components 3 with format GL_RGB, or 4 with GL_RGBA; all levels, trilinear minification.
 GLuint uploadMipmappedTexture(GLint components, GLenum format, int width, int height, const unsigned char* pixels);
+
+// The first level from `pixels`, the others from `chain`, made ahead as gluBuild2DMipmaps would make
+// them; filters as uploadMipmappedTexture.
+GLuint uploadMipmapChain(GLint components, GLenum format, int width, int height, const unsigned char* pixels,
+                         const MipmapChain& chain);
 
 // Level 0 only, RGB, linear filters: the lens images, whose sides are powers of two.
 GLuint uploadSingleLevelTexture(int width, int height, const unsigned char* rgb);

@@ -1,10 +1,14 @@
 #include "motion/ShowSequence.h"
 
+#include <cstdio>
+
 #include "assets/DiagnosticLog.h"
+#include "assets/MemoryFile.h"
 #include "math/Random.h"
 #include "motion/SceneClock.h"
 #include "objects/ObjectBlockTypes.h"
 #include "scene/DataFaults.h"
+#include "settings/Settings.h"
 
 namespace vantor {
 
@@ -22,6 +26,7 @@ ShowSequence::ShowSequence() { director.attach(worlds, dynamicObjects); }
 
 void ShowSequence::loadData(AssetService& assets, LoadProgress* progress) {
     loader = std::make_unique<ObjectFileLoader>(assets, kObjectBlockTypes, kObjectBlockTypeCount, progress);
+    assets.beginDataSet();
     spaceDust.mode = ParticleSystem::kDust;
     const char* dustImage = "textures\\particle.jpg";
     AssetResult dustTexture = assets.loadTexture(TextureKind::Plain, dustImage);
@@ -37,6 +42,7 @@ void ShowSequence::loadData(AssetService& assets, LoadProgress* progress) {
     LoadWorlds(worlds, environments, "worlds.txt", *loader);
     logText("Load dynamic objects...");
     if (!loader->LoadObjectFile(dynamicObjects, "dynamic.txt")) reportDataFault("dynamic.txt", 0, "missing file");
+    assets.endDataSet();
     sceneClock.seconds = 0.0f;
 }
 
@@ -59,6 +65,22 @@ void ShowSequence::stepFrame(double frameDelta) {
     updateAll(currentPostPass, frameDelta);
     director.applyLookTargets();
     director.eyePoint = director.position;
+}
+
+bool ShowSequence::enterScene(World& world, const char* sceneName) {
+    char path[SceneDirector::kDirectoryCapacity + SceneDirector::kSceneNameCapacity];
+    snprintf(path, sizeof path, "%s%s", world.sceneDirectory, sceneName);
+    MemoryFile file;
+    if (!file.OpenMember(path)) return false;
+    file.Close();
+    sceneClock.seconds = 0.0f;
+    sceneClock.timeScale = static_cast<float>(settings.TimeScale) * 0.5f + 1.0f;
+    director.activeWorld = &world;
+    director.worldChange = false;
+    snprintf(director.sceneDirectory, sizeof director.sceneDirectory, "%s", world.sceneDirectory);
+    snprintf(director.nextSceneName, sizeof director.nextSceneName, "%s", sceneName);
+    director.loadScene();
+    return true;
 }
 
 void ShowSequence::refreshCurrentLists() {

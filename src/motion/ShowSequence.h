@@ -27,6 +27,9 @@ public:
     // One frame's steps before drawing: scene clock, camera, a scene change when the track has run out,
     // every object's Update in the four lists, the look constraints and the eye point.
     void stepFrame(double frameDelta);
+    // Puts the director into scene file `sceneName` of `world`, as if the show had just cut to it; false
+    // when the archive has no such file.
+    bool enterScene(World& world, const char* sceneName);
     // What the frame composer does first: the current lists become the active world's.
     void refreshCurrentLists();
     // Empties the catalogues and lists at shutdown; the objects stay alive with the loader.

@@ -17,4 +17,8 @@ ScreenAxes readScreenAxes();
 // (0, 1) at k(-S + U) and (1, 1) at k(S + U).
 void drawFacingQuad(const Vec3& s, const Vec3& u, float k);
 
+// The same two triangles centred on `centre`, for many sprites in one glBegin(GL_TRIANGLES) with no
+// matrix change between them: the driver draws them all at once.
+void emitFacingQuadAt(const Vec3& centre, const Vec3& s, const Vec3& u, float k);
+
 }  // namespace vantor

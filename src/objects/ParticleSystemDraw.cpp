@@ -14,13 +14,6 @@ namespace {
 constexpr float kDustFar = 160.1f;
 constexpr float kDustNear = 30.9f;
 
-void drawSpriteAt(const Vec3& p, const ScreenAxes& axes, float size) {
-    glPushMatrix();
-    glTranslatef(p.x, p.y, p.z);
-    drawFacingQuad(axes.right, axes.up, size);
-    glPopMatrix();
-}
-
 // A sprite turned in the screen plane about the screen's normal.
 void drawSpunSpriteAt(const Vec3& p, float spinDegrees, const Vec3& normal, const ScreenAxes& axes, float size) {
     glPushMatrix();
@@ -57,12 +50,14 @@ void drawDust(ParticleSystem& dust, const Camera& camera, const ScreenAxes& axes
     glDisable(GL_LIGHTING);
     glBindTexture(GL_TEXTURE_2D, dust.texture);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    // All specks in one draw: a matrix change per speck would make the driver draw each on its own.
+    glBegin(GL_TRIANGLES);
     for (int i = 0; i < dust.count; ++i) {
         Vec3& p = dust.positions[i];
         // Brightest 40 units away, black (invisible when added) from 150.
         const float e = easeInOut((length(p - c) - 40.0f) / 110.0f, 0.2f, 0.2f);
         glColor4f(1.0f - e, 1.0f - e, 1.0f - e, 0.8f);
-        drawSpriteAt(p, axes, dust.size);
+        emitFacingQuadAt(p, axes.right, axes.up, dust.size);
         p += dust.velocities[i];
         dust.velocities[i] += dust.accelerations[i];
         const float d = length(p - c);
@@ -75,6 +70,7 @@ void drawDust(ParticleSystem& dust, const Camera& camera, const ScreenAxes& axes
             dust.lifetimes[i] = static_cast<float>(randomInt()) / 32767.0f * 3.0f + 15.0f;
         }
     }
+    glEnd();
     glDepthMask(GL_TRUE);
     glEnable(GL_LIGHTING);
     glEnable(GL_DEPTH_TEST);

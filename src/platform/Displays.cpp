@@ -18,12 +18,17 @@ bool isSet(const char* name) {
     return value != nullptr && *value != '\0';
 }
 
+}  // namespace
+
+bool displayReachable() { return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("SDL_VIDEODRIVER"); }
+
+namespace {
+
 bool videoUp() {
     if (!video.tried) {
         video.tried = true;
         // Without any display to talk to, the video drivers are not even probed (they only complain).
-        bool reachable = isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("SDL_VIDEODRIVER");
-        video.up = reachable && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        video.up = displayReachable() && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     }
     return video.up;
 }

@@ -16,6 +16,9 @@ struct DisplayArea {
     int x = 0, y = 0, width = 0, height = 0;  // desktop coordinates
 };
 
+// Whether there is any display to talk to ($DISPLAY, $WAYLAND_DISPLAY or a chosen video driver).
+bool displayReachable();
+
 int displayCount();
 bool displayArea(int display, DisplayArea& area);
 std::string displayName(int display);

@@ -1,9 +1,32 @@
 #include "render/GlAssetService.h"
 
+#include <algorithm>
+#include <thread>
+
+#include "assets/ImagePrefetch.h"
 #include "assets/MeshGeometry.h"
+#include "assets/TextureLoading.h"
 #include "assets/Textures.h"
 
 namespace vantor {
+namespace {
+
+int decodeWorkers() {
+    if (textureLoading.workerThreads > 0) return textureLoading.workerThreads;
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 1, 8);
+}
+
+}  // namespace
+
+void GlAssetService::beginDataSet() {
+    if (!textureLoading.decodeAhead) return;
+    textureLoading.prefetch = std::make_unique<ImagePrefetch>(ImagePrefetch::jpegMembers(), decodeWorkers());
+}
+
+void GlAssetService::endDataSet() { textureLoading.prefetch.reset(); }
+
+GlAssetService::~GlAssetService() { endDataSet(); }
 
 AssetResult GlAssetService::loadTexture(TextureKind kind, const char* path, bool fromResource, uint16_t resourceId) {
     AssetResult result;

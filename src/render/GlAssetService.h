@@ -10,6 +10,10 @@ public:
     AssetResult loadTexture(TextureKind kind, const char* path, bool fromResource = false,
                             uint16_t resourceId = 0) override;
     AssetResult loadGeometry(const char* path) override;
+    // With textureLoading.decodeAhead: the archive's pictures decoded on workers until the data set is in.
+    void beginDataSet() override;
+    void endDataSet() override;
+    ~GlAssetService() override;
 };
 
 }  // namespace vantor

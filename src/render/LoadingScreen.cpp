@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include <chrono>
+
 #include "math/Interpolation.h"
 #include "render/FlatModes.h"
 #include "render/OverlayResources.h"
@@ -61,9 +63,18 @@ void drawProgressScreen(int) {
     leaveScreenSpace();
 }
 
+double LoadingProgressScreen::steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 void LoadingProgressScreen::objectLoaded() {
+    ++count_;
+    const double now = clock_();
+    if (shown_ && now - shownAt_ < kRedrawSeconds) return;
+    shown_ = true;
+    shownAt_ = now;
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    drawProgressScreen(++count_);
+    drawProgressScreen(count_);
     glFinish();
     context_.swapBuffers();
 }

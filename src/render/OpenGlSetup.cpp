@@ -2,6 +2,9 @@
 
 #include <GL/gl.h>
 
+#include <cstdio>
+#include <cstring>
+
 #include "assets/DiagnosticLog.h"
 #include "assets/GlExtensions.h"
 #include "render/GammaRamp.h"
@@ -55,6 +58,16 @@ void probeMultiTexture(platform::GlContext& context) {
     if (!settings.MultiTexture) logText(" multitexture unsupported!/n");
 }
 
+// GL 1.4 made mipmap generation core; before it, the SGIS extension offers the same.
+void probeMipmapGeneration() {
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    int major = 0, minor = 0;
+    const bool core = version != nullptr && sscanf(version, "%d.%d", &major, &minor) == 2 &&
+                      (major > 1 || (major == 1 && minor >= 4));
+    glExtensions.generateMipmap = core || (extensions != nullptr && strstr(extensions, "GL_SGIS_generate_mipmap"));
+}
+
 }  // namespace
 
 platform::GlContext* saverContext() { return currentSaverContext; }
@@ -98,6 +111,7 @@ bool initOpenGL(platform::GlContext& context) {
     setLights();
 
     probeMultiTexture(context);
+    probeMipmapGeneration();
 
     logText("Set swap interval...");
     if (context.hasSwapInterval()) context.setSwapInterval(settings.VSync ? 1 : 0);

@@ -27,6 +27,9 @@ public:
                                     uint16_t resourceId = 0) = 0;
     // Compiles the mesh file into a new display list. A missing or damaged file gives an empty list.
     virtual AssetResult loadGeometry(const char* path) = 0;
+    // Around the loading of a whole data set, for work that may run ahead of the texture lines.
+    virtual void beginDataSet() {}
+    virtual void endDataSet() {}
 };
 
 }  // namespace vantor

@@ -91,7 +91,7 @@ bool flagOr(const char* key, bool fallback) { return intOr(key, fallback ? 1 : 0
 
 // The unsigned fields cannot hold a negative number; one in the text counts as 0.
 uint32_t countOr(const char* key, int fallback, int offset = 0) {
-    int value = intOr(key, fallback) - offset;
+    long long value = static_cast<long long>(intOr(key, fallback)) - offset;  // INT_MIN - 50 stays in range
     return value < 0 ? 0u : static_cast<uint32_t>(value);
 }
 

@@ -42,10 +42,50 @@ bool parseWindowSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
+// The switches of the settings a host's configuration may pass, each with its "no" form.
+struct SwitchOption {
+    const char* on;
+    const char* off;
+    std::optional<bool> SettingOverrides::*field;
+};
+const SwitchOption kSwitchOptions[] = {
+    {"--music", "--no-music", &SettingOverrides::music},
+    {"--clock", "--no-clock", &SettingOverrides::clock},
+    {"--12-hour", "--24-hour", &SettingOverrides::hours12},
+    {"--fps", "--no-fps", &SettingOverrides::frameRate},
+    {"--galaxy", "--no-galaxy", &SettingOverrides::galaxy},
+    {"--wide-screen", "--no-wide-screen", &SettingOverrides::wideScreen},
+};
+
+// True when `name` is one of the switches above; sets it.
+bool takeSwitch(const std::string& name, SettingOverrides& overrides) {
+    for (const SwitchOption& option : kSwitchOptions) {
+        if (name == option.on) overrides.*option.field = true;
+        else if (name == option.off) overrides.*option.field = false;
+        else continue;
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
+void SettingOverrides::applyTo(Settings& record) const {
+    if (music) record.EnableMusic = *music;
+    if (volume) record.Volume = *volume;
+    if (clock) record.ShowClock = *clock;
+    if (hours12) record.Hrs12 = *hours12;
+    if (frameRate) record.ShowFPS = *frameRate;
+    if (galaxy) record.Galaxy = *galaxy;
+    if (wideScreen) record.WideScreen = *wideScreen;
+    if (cameraSpeed) record.TimeScale = *cameraSpeed;
+}
+
 bool HostOptions::selectsShow() const {
-    return window || windowId != 0 || root || !archivePath.empty() || hasSeed || frames > 0 || stats;
+    const SettingOverrides& o = overrides;
+    const bool anyOverride = o.music || o.volume || o.clock || o.hours12 || o.frameRate || o.galaxy || o.wideScreen ||
+                             o.cameraSpeed;
+    return window || windowId != 0 || root || !archivePath.empty() || hasSeed || frames > 0 || stats || anyOverride;
 }
 
 bool parseHostOptions(int argc, char** argv, const char* screensaverWindow, HostOptions& options,
@@ -106,6 +146,16 @@ bool parseHostOptions(int argc, char** argv, const char* screensaverWindow, Host
             options.frames = static_cast<long>(number);
         } else if (name == "--stats") {
             options.stats = true;
+        } else if (takeSwitch(name, options.overrides)) {
+            if (hasValue) return bad("takes no value");
+        } else if (name == "--volume") {
+            if (!takeValue()) return false;
+            if (!parseCount(value, 100, number)) return bad("expects a percentage from 0 to 100");
+            options.overrides.volume = static_cast<uint32_t>(number);
+        } else if (name == "--camera-speed") {
+            if (!takeValue()) return false;
+            if (!parseCount(value, 3, number)) return bad("expects a speed step from 0 to 3");
+            options.overrides.cameraSpeed = static_cast<uint32_t>(number);
         } else if (argument.rfind("--", 0) == 0) {
             error = "unknown option " + name;
             return false;
@@ -140,7 +190,7 @@ void printUsage(FILE* out, const char* program) {
             "  /s                  the show, full screen (any other switch as well)\n"
             "\n"
             "Host options (any of them selects the show):\n"
-            "  --window[=WxH]      a window instead of full screen\n"
+            "  --window[=WxH]      a window instead of full screen (1280x720 unless given)\n"
             "  --window-id ID      draw into X window ID (also -window-id ID, or $XSCREENSAVER_WINDOW)\n"
             "  --root, -root       draw into the root window\n"
             "  --archive FILE      play the data archive FILE instead of the embedded one\n"
@@ -148,6 +198,16 @@ void printUsage(FILE* out, const char* program) {
             "  --frames N          stop after N frames\n"
             "  --stats             print figures on exit\n"
             "  --help              this text\n"
+            "\n"
+            "Settings for this run only (the stored ones stay as they are; these select the show too):\n"
+            "  --music, --no-music              the music track\n"
+            "  --volume N                       music volume in percent, 0-100\n"
+            "  --clock, --no-clock              the clock\n"
+            "  --12-hour, --24-hour             the clock's hours\n"
+            "  --fps, --no-fps                  the frame rate\n"
+            "  --galaxy, --no-galaxy            the galaxy scenes\n"
+            "  --wide-screen, --no-wide-screen  bars at the top and bottom (16:9)\n"
+            "  --camera-speed N                 0 (calm) to 3 (fastest)\n"
             "\n"
             "Settings are kept in $XDG_CONFIG_HOME/vantor3d/settings.conf (default ~/.config).\n",
             program);

@@ -1,13 +1,32 @@
 #pragma once
 // The options of our own host systems, beside the saver switches: a window instead of full screen,
 // drawing into a given X window (as a hack under xscreensaver) or the root window, another data archive,
-// a fixed seed, a frame limit and figures on exit. Any of them selects the show.
+// a fixed seed, a frame limit and figures on exit, and settings for one run. Any of them selects the show.
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "settings/Settings.h"
+
 namespace vantor {
+
+// Settings given on the command line (as a host's configuration passes them): they hold for this run
+// only and are never stored.
+struct SettingOverrides {
+    std::optional<bool> music;       // --music, --no-music
+    std::optional<uint32_t> volume;  // --volume N, 0-100
+    std::optional<bool> clock;       // --clock, --no-clock
+    std::optional<bool> hours12;     // --12-hour, --24-hour
+    std::optional<bool> frameRate;   // --fps, --no-fps
+    std::optional<bool> galaxy;      // --galaxy, --no-galaxy
+    std::optional<bool> wideScreen;  // --wide-screen, --no-wide-screen
+    std::optional<uint32_t> cameraSpeed;  // --camera-speed N, 0-3 (TimeScale)
+
+    // Puts the given values over the record.
+    void applyTo(Settings& record) const;
+};
 
 struct HostOptions {
     bool window = false;     // --window[=WxH]
@@ -21,6 +40,7 @@ struct HostOptions {
     long frames = 0;         // --frames N; 0: no limit
     bool stats = false;      // --stats
     bool help = false;       // --help
+    SettingOverrides overrides;
 
     bool selectsShow() const;
 };

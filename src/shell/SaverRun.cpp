@@ -1,11 +1,233 @@
 #include "shell/SaverRun.h"
 
+#include <GL/gl.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "assets/DiagnosticLog.h"
+#include "audio/MusicPlayer.h"
+#include "motion/SceneClock.h"
+#include "motion/ShowSequence.h"
+#include "platform/DesktopGuardian.h"
+#include "platform/DesktopWindows.h"
+#include "platform/MessageBox.h"
+#include "platform/TerminationSignals.h"
+#include "render/GlAssetService.h"
+#include "render/LoadingScreen.h"
+#include "render/OpenGlSetup.h"
+#include "render/OverlayResources.h"
+#include "render/ShowFrame.h"
+#include "settings/Settings.h"
+#include "shell/DisplayGeometry.h"
+#include "shell/FrameClock.h"
+#include "shell/MainLoop.h"
+#include "shell/SaverInput.h"
+#include "shell/ScreensaverApp.h"
 
 namespace vantor {
+namespace {
 
-int runSaver(ScreensaverApp&) {
-    printf("vantor3d: the show is not part of this build yet.\n");
+constexpr const char* kWindowTitle = "Vantor 3D ScreenSaver";
+constexpr int kTryWindowWidth = 1280;
+constexpr int kTryWindowHeight = 720;
+
+// How the show meets the desktop: full screen on its own, a window to try it in, or a host's window.
+struct Placement {
+    platform::MainWindowRequest request;
+    InputOwner owner = InputOwner::Show;
+};
+
+Placement choosePlacement(const HostOptions& host) {
+    Placement placement;
+    platform::MainWindowRequest& request = placement.request;
+    request.title = kWindowTitle;
+    request.bitsPerPixel = static_cast<int>(settings.Depth);
+    if (host.windowId != 0 || host.root) {
+        request.surface = platform::ShowSurface::ForeignWindow;
+        request.foreignWindow = host.windowId != 0 ? host.windowId : platform::rootWindowId();
+        placement.owner = InputOwner::Host;
+    } else if (host.window) {
+        request.surface = platform::ShowSurface::Window;
+        request.width = host.windowWidth > 0 ? host.windowWidth : kTryWindowWidth;
+        request.height = host.windowHeight > 0 ? host.windowHeight : kTryWindowHeight;
+        placement.owner = InputOwner::Window;
+    } else {
+        request.surface = settings.UseDesktop ? platform::ShowSurface::DesktopMode : platform::ShowSurface::SwitchedMode;
+        request.width = static_cast<int>(settings.Width);
+        request.height = static_cast<int>(settings.Height);
+    }
+    return placement;
+}
+
+// Takes everything down that start-up set up, in the shutdown order; every way out of the show
+// comes through here, so the desktop's mode, gamma ramp and cursor always come back.
+void takeDown() {
+    stopMusic();
+    shutdownOpenGL();
+    show.clearLists();
+    platform::closeDesktop();
+    platform::stopDesktopGuardian();
+    releaseMusicData();
+    platform::releaseTerminationSignals();
+}
+
+int failToOpenWindow(InputOwner owner) {
+    takeDown();
+    // The show's windows are gone, so a box on the desktop is seen; never in unattended runs.
+    platform::allowDesktopMessageBoxes(owner != InputOwner::Host && getenv("CI") == nullptr);
+    platform::showMessageBox("ERROR", "Cannot creat window!", platform::MessageIcon::Error);
+    return 1;
+}
+
+bool overlaps(const MonitorRect& a, const MonitorRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The main window on the first display of the table, black covers on the others. Full screen only:
+// a window of our own or a host's stands alone. A display whose area overlaps the main one's gets no
+// cover, which would hide the show (X screens of their own are all reported at the origin).
+platform::GlContext* openWindows(ScreensaverApp& app, const Placement& placement) {
+    if (placement.owner != InputOwner::Show) {
+        if (placement.owner == InputOwner::Host) logText("Draw into window 0x%lx...", placement.request.foreignWindow);
+        else logText("Create window %dx%d...", placement.request.width, placement.request.height);
+        return platform::createMainWindow(placement.request);
+    }
+    platform::GlContext* context = nullptr;
+    MonitorRect mainArea;
+    for (uint32_t i = 0; i < app.monitorCount; ++i) {
+        MonitorInfo& monitor = app.monitors[i];
+        if (monitor.monitorHandle == kNoMonitor) continue;
+        logText("Create window for monitor <%s>:%dx%d...", monitor.monitorName, monitor.rect.right - monitor.rect.left,
+                monitor.rect.bottom - monitor.rect.top);
+        if (context == nullptr) {
+            platform::MainWindowRequest request = placement.request;
+            request.display = monitor.monitorHandle;
+            context = platform::createMainWindow(request);
+            if (context == nullptr) return nullptr;
+            monitor.window = platform::mainWindow();
+            mainArea = monitor.rect;
+        } else if (overlaps(monitor.rect, mainArea)) {
+            logText("no cover: the display shares the show's area...");
+        } else {
+            monitor.window = platform::createCoverWindow(monitor.monitorHandle, kWindowTitle);
+            if (monitor.window == nullptr) return nullptr;
+        }
+    }
+    if (context == nullptr) fprintf(stderr, "vantor3d: no display to show on\n");
+    return context;
+}
+
+// The 3D band follows the drawable the show really got: a switched mode may be the nearest one to
+// the mode asked for, and a host's window has its own size.
+void adoptDrawableSize(const platform::GlContext& context) {
+    const int width = context.width(), height = context.height();
+    if (width <= 0 || height <= 0) return;
+    if (static_cast<uint32_t>(width) == settings.Width && static_cast<uint32_t>(height) == settings.Height) return;
+    settings.Width = static_cast<uint32_t>(width);
+    settings.Height = static_cast<uint32_t>(height);
+    deriveDisplayValues(settings);
+}
+
+// Six seconds of the loading screen, timed by the scene clock, with the music already playing.
+void runTimedLoadingScreen(platform::GlContext& context) {
+    FrameClock& clock = frameTiming.frameClock;
+    double frameDelta = 0.0;
+    sceneClock.seconds = 0.0f;
+    while (sceneClock.seconds < kLoadingSeconds && !platform::terminationRequested()) {
+        clock.restart();
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        drawTimedLoadingScreen(frameDelta);
+        context.swapBuffers();
+        frameDelta = clock.measure();
+        sceneClock.seconds = static_cast<float>(sceneClock.seconds + frameDelta);
+    }
+}
+
+class ShowLoopHost : public MainLoopHost {
+public:
+    explicit ShowLoopHost(platform::GlContext& context) : context_(context) {}
+    bool pollInput(platform::InputEvent& event) override { return platform::pollInput(event); }
+    bool terminationRequested() override { return platform::terminationRequested(); }
+    void centreCursor() override { platform::centreCursorOnMainWindow(); }
+    void drawFrame(double frameDelta) override {
+        show.stepFrame(frameDelta);
+        composeShowFrame(show, frameRate_);
+    }
+    void swapBuffers() override { context_.swapBuffers(); }
+
+private:
+    platform::GlContext& context_;
+    ClockFrameRate frameRate_;
+};
+
+// The figures --stats prints at the end: frames, wall seconds and CPU seconds of the main loop.
+class LoopFigures {
+public:
+    LoopFigures() : cpuStart_(clock()) { wall_.restart(); }
+    void print(long frames) {
+        const double seconds = wall_.measure();
+        const double cpuSeconds = static_cast<double>(clock() - cpuStart_) / CLOCKS_PER_SEC;
+        printf("frames %ld, seconds %.2f, frames per second %.1f, CPU seconds per frame %.4f\n", frames, seconds,
+               seconds > 0.0 ? frames / seconds : 0.0, frames > 0 ? cpuSeconds / frames : 0.0);
+        fflush(stdout);
+    }
+
+private:
+    FrameClock wall_;
+    clock_t cpuStart_;
+};
+
+}  // namespace
+
+int runSaver(ScreensaverApp& app) {
+    const Placement placement = choosePlacement(app.host);
+    show.director.activeWorld = nullptr;
+    saverInput.reset(placement.owner);
+    logText("Start screensaver");
+
+    // A crash or a kill skips the take-down below; the guardian then gives the screens back.
+    platform::startDesktopGuardian();
+    if (!platform::openDesktop(placement.owner == InputOwner::Host)) return failToOpenWindow(placement.owner);
+    platform::catchTerminationSignals();
+
+    logText("Set resolution: %ux%u ...", settings.Width, settings.Height);
+    if (placement.owner == InputOwner::Show) platform::hideCursor();
+    platform::GlContext* context = openWindows(app, placement);
+    if (context == nullptr) return failToOpenWindow(placement.owner);
+
+    initFrequency();
+    saverInput.reset(placement.owner);
+    platform::showShowWindows();
+    adoptDrawableSize(*context);
+
+    logText("Initialize OpenGL");
+    initOpenGL(*context);
+    logText("Load resources");
+    loadOverlayResources();
+    GlAssetService assets;
+    LoadingProgressScreen progress(*context);
+    show.loadData(assets, &progress);
+
+    if (settings.EnableMusic) startMusic();
+    runTimedLoadingScreen(*context);
+
+    FrameClock& frameClock = frameTiming.frameClock;
+    frameClock.restart();
+    const uint32_t seed = app.host.hasSeed ? app.host.seed : static_cast<uint32_t>(frameClock.lastCount);
+    frameTiming.fpsClock.restart();
+    show.start(seed);
+    if (placement.owner == InputOwner::Show) platform::centreCursorOnMainWindow();
+
+    logText("Starting main loop");
+    LoopFigures figures;
+    ShowLoopHost host(*context);
+    const long frames = platform::terminationRequested() ? 0 : runMainLoop(host, app.host.frames);
+
+    logText("...Exit");
+    takeDown();
+    if (app.host.stats) figures.print(frames);
     return 0;
 }
 

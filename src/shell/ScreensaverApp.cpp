@@ -114,6 +114,7 @@ void ScreensaverApp::startUp() {
     // The host options ask for the show; the test mode is the same show.
     if (host.selectsShow() && runMode != RunMode::Test) runMode = RunMode::Saver;
     loadRegistry();
+    host.overrides.applyTo(settings);
     if (runMode == RunMode::Saver || runMode == RunMode::Test) enumerateMonitors();
     platform::DisplayMode desktop;
     if (settings.UseDesktop && platform::desktopDisplayMode(0, desktop)) {

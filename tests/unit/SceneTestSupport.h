@@ -9,6 +9,7 @@
 #include "scene/DataFaults.h"
 #include "scene/DataFileSource.h"
 #include "scene/ObjectFileLoader.h"
+#include "unit/TestEnvironment.h"
 
 namespace vantor::test {
 
@@ -34,9 +35,7 @@ inline std::string fixtureBytes(const char* relative) {
     std::string path = std::string(VANTOR_FIXTURES) + "/scene/" + relative;
     std::string bytes;
     if (FILE* f = fopen(path.c_str(), "rb")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
+        bytes = testing_support::readRest(f);
         fclose(f);
     }
     return bytes;

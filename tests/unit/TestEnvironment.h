@@ -3,6 +3,7 @@
 // a temporary folder that is removed again, and the shipped default settings.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -53,6 +54,15 @@ public:
 private:
     std::string path_;
 };
+
+// Everything left to read from a stream (a file or a command's output).
+inline std::string readRest(FILE* stream) {
+    std::string bytes;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, stream)) > 0) bytes.append(buffer, n);
+    return bytes;
+}
 
 // The values the embedded defaults text gives the fields it sets.
 inline void expectShippedDefaults(const Settings& s) {

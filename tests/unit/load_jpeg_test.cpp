@@ -100,6 +100,9 @@ TEST_F(JpegFixtures, MalformedFilesFailWithoutEndingTheProcess) {
     badFrame[sof + 6] = 0;
     std::string badMarker = good;
     badMarker[sof + 1] = '\x01';  // no frame header remains
+    std::string hugeFrame = good;  // 9000 x 9000 claimed by a file of a few KiB: 243 MB it cannot back
+    hugeFrame[sof + 5] = hugeFrame[sof + 7] = '\x23';
+    hugeFrame[sof + 6] = hugeFrame[sof + 8] = '\x28';
     const struct {
         const char* name;
         std::string bytes;
@@ -110,6 +113,7 @@ TEST_F(JpegFixtures, MalformedFilesFailWithoutEndingTheProcess) {
         {"cut inside the tables", good.substr(0, 100)},
         {"frame of height 0", badFrame},
         {"frame marker destroyed", badMarker},
+        {"frame larger than its file can hold", hugeFrame},
     };
     for (const auto& c : cases) {
         JpegImage image;

@@ -74,19 +74,32 @@ protected:
         return stat(deviceFile_.c_str(), &info) == 0 ? static_cast<size_t>(info.st_size) : 0;
     }
 
-    // Plays until the device has received `seconds` of sound, stops, and returns those samples.
+    // Plays until the device has received `seconds` of sound after its first sounding frame, stops, and
+    // returns the samples from that frame on. The device runs a moment before the track starts (longer
+    // on a slow machine), so what comes before is left out. An output that stays silent gives up after
+    // `seconds` + 10 s of device time and returns nothing.
     std::vector<int16_t> playFor(double seconds) {
         const size_t wanted = static_cast<size_t>(seconds * kBytesPerSecond);
+        const size_t silentLimit = wanted + 10 * kBytesPerSecond;
+        const size_t frameBytes = 2 * sizeof(int16_t);
         musicPlayer.start();
-        // A generous cap only so that a broken driver cannot hang the run; nothing depends on timing.
-        for (int i = 0; i < 6000 && deviceBytes() < wanted; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        musicPlayer.stop();
         std::string bytes, problem;
-        EXPECT_TRUE(readFileBytes(deviceFile_.c_str(), &bytes, &problem)) << problem;
-        EXPECT_GE(bytes.size(), wanted);
-        std::vector<int16_t> samples(std::min(bytes.size(), wanted) / sizeof(int16_t));
-        memcpy(samples.data(), bytes.data(), samples.size() * sizeof(int16_t));
+        size_t onset = std::string::npos;
+        // A generous cap only so that a broken driver cannot hang the run; nothing depends on timing.
+        for (int i = 0; i < 6000; ++i) {
+            bytes.clear();
+            readFileBytes(deviceFile_.c_str(), &bytes, &problem);
+            onset = bytes.find_first_not_of('\0');
+            if (onset != std::string::npos) onset -= onset % frameBytes;
+            if (onset != std::string::npos && bytes.size() >= onset + wanted) break;
+            if (onset == std::string::npos && bytes.size() >= silentLimit) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        musicPlayer.stop();
+        if (onset == std::string::npos) return {};
+        EXPECT_GE(bytes.size(), onset + wanted);
+        std::vector<int16_t> samples(std::min(bytes.size() - onset, wanted) / sizeof(int16_t));
+        memcpy(samples.data(), bytes.data() + onset, samples.size() * sizeof(int16_t));
         return samples;
     }
 
@@ -124,15 +137,10 @@ TEST_F(MusicPlayerTest, OpensNoAudioWhenMusicIsOff) {
     EXPECT_NE(stat(deviceFile_.c_str(), &info), 0) << "the disk device was opened";
 }
 
-// The level of the first half second of sound. The device runs before the track starts, so the output
-// may open with a little silence of varying length.
+// The level of the first half second of sound.
 double openingLevel(const std::vector<int16_t>& samples) {
-    size_t start = 0;
-    while (start < samples.size() && samples[start] == 0) ++start;
-    start -= start % 2;
     const size_t length = kBytesPerSecond / sizeof(int16_t) / 2;
-    if (start + length > samples.size()) return 0.0;
-    return rms(samples, start, start + length);
+    return samples.size() < length ? 0.0 : rms(samples, 0, length);
 }
 
 // Volume works twice, on the output and on the track, so the level goes with its square.

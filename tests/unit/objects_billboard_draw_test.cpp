@@ -1,4 +1,4 @@
-// Billboards drawn headless: the dark phase of a blinking one.
+// Billboards drawn headless: the dark phase of a blinking one, and one placed beside the eye.
 #include <gtest/gtest.h>
 
 #include "unit/ObjectDrawBench.h"
@@ -27,6 +27,19 @@ TEST_F(BillboardDrawTest, ABlinkingBillboardDrawsNothingInItsDarkPhase) {
         EXPECT_EQ(testing::isBright(atPoint({0, 0, -20})), s.lit);
         EXPECT_TRUE(testing::isBlack(at(5, 5)));
     }
+}
+
+TEST_F(BillboardDrawTest, EnvBillboardsKeepTheirDirectionFromTheEye) {
+    open(Screen{200, 150});
+    load("env_billboard.txt", firstPass_);  // "env V(30 10 -100)" at "FOV 0.5"; its "position" does nothing
+    camera_.eyePoint = camera_.position = {50, 0, 0};
+    drawFrame();
+    // At FOV 0.5 its own projection has the main one's angle of view: it shows where a world point ten
+    // times as far in the same direction would.
+    const testing::Rgba seen = atPoint({50 + 300, 100, -1000});
+    EXPECT_GT(seen.r, 200);
+    EXPECT_LT(seen.g, 40);
+    EXPECT_TRUE(testing::isBlack(atPoint({50, 0, -5})));
 }
 
 }  // namespace

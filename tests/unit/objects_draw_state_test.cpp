@@ -139,6 +139,9 @@ TEST_F(ObjectDrawStateTest, ObjectsWithoutATextureShowTheOneBoundBeforeThem) {
         open(Screen{200, 150});
         load(c.file, world_);
         if (SceneObject* hidden = world_.Find("hidden")) hidden->active = false;
+        // Scenes hide every dynamic object; a billboard without a parent is drawn all the same.
+        for (SceneObject* object : world_)
+            if (dynamic_cast<Billboard*>(object) != nullptr) object->active = false;
         bindMarkerTexture(255, 0, 0);
         drawFrame();
         const testing::Rgba seen = atPoint(c.point);

@@ -39,6 +39,13 @@ TEST_F(FlareDrawTest, SourcesCountAsVisibleOnlyWhereNothingCoversThemInFront) {
         {"env, over the empty sky", true},
     };
     for (size_t i = 0; i < 5; ++i) EXPECT_EQ(flare(i).sourceVisible, cases[i].visible) << cases[i].source;
+
+    // Wide-screen: a source over the top bar is hidden although nothing is drawn there.
+    open(Screen{200, 150, true});
+    load("flare_rows.txt", postPass_);
+    drawFrame();
+    EXPECT_FALSE(flare(0).sourceVisible);
+    EXPECT_TRUE(flare(1).sourceVisible);
 }
 
 TEST_F(FlareDrawTest, HiddenFlaresFadeOutAndVisibleOnesFadeInAtTheirRates) {

@@ -2,6 +2,13 @@
 // placed afresh around the camera.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "assets/TextureUpload.h"
+#include "math/Interpolation.h"
+#include "objects/FacingSprite.h"
 #include "objects/ParticleSystem.h"
 #include "unit/ObjectDrawBench.h"
 
@@ -76,6 +83,75 @@ TEST_F(ParticleDrawTest, DustSpecksTooFarOrTooNearArePlacedAfreshAroundTheCamera
             EXPECT_FLOAT_EQ(dust.positions[i].y, cases[i].distance);
         }
     }
+}
+
+// The specks go to the driver in one draw; drawn one by one, each at its own translated origin as the
+// straightforward way would, the picture is the same but for rounding in the last bit of a corner.
+TEST_F(ParticleDrawTest, DustInOneDrawLooksAsDrawnSpeckBySpeck) {
+    open(Screen{160, 120});
+    // A picture whose every corner differs, so a speck's texture turned or mirrored shows.
+    std::vector<unsigned char> picture;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) picture.insert(picture.end(), {static_cast<unsigned char>(x * 36), static_cast<unsigned char>(y * 36), 200});
+    const GLuint texture = uploadMipmappedTexture(3, GL_RGB, 8, 8, picture.data());
+    camera_.eyePoint = camera_.position = {0, 0, 0};
+    ParticleSystem dust;
+    dust.mode = ParticleSystem::kDust;
+    dust.texture = texture;
+    dust.size = 0.9f;
+    dust.setCount(300);
+    uint32_t state = 99;
+    auto unit = [&state] { return static_cast<float>((state = state * 1664525u + 1013904223u) >> 8) / 16777216.0f; };
+    for (int i = 0; i < dust.count; ++i) {
+        // In front of the camera, between the near and far limits, so that none is placed afresh.
+        dust.positions[i] = {unit() * 60 - 30, unit() * 40 - 20, -(40 + unit() * 100)};
+        dust.velocities[i] = dust.accelerations[i] = {};
+    }
+    auto look = [] {
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glFrustum(-0.4, 0.4, -0.3, 0.3, 1, 1000);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glRotatef(10, 0.3f, 1, 0.2f);
+        glEnable(GL_TEXTURE_2D);
+        glEnable(GL_BLEND);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    };
+    look();
+    dust.Draw(camera_);
+    glFinish();
+    const std::vector<unsigned char> oneDraw(context_->pixels(), context_->pixels() + 160 * 120 * 4);
+
+    look();
+    const ScreenAxes axes = readScreenAxes();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    for (int i = 0; i < dust.count; ++i) {
+        const Vec3& p = dust.positions[i];
+        const float e = easeInOut((length(p - camera_.position) - 40.0f) / 110.0f, 0.2f, 0.2f);
+        glColor4f(1.0f - e, 1.0f - e, 1.0f - e, 0.8f);
+        glPushMatrix();
+        glTranslatef(p.x, p.y, p.z);
+        drawFacingQuad(axes.right, axes.up, dust.size);
+        glPopMatrix();
+    }
+    glFinish();
+    const unsigned char* bySpeck = context_->pixels();
+
+    int lit = 0, differing = 0, largest = 0;
+    for (size_t i = 0; i < oneDraw.size(); i += 4) {
+        if (oneDraw[i + 2] > 0) ++lit;
+        int most = 0;
+        for (size_t c = 0; c < 3; ++c) most = std::max(most, std::abs(oneDraw[i + c] - bySpeck[i + c]));
+        if (most > 0) ++differing;
+        largest = std::max(largest, most);
+    }
+    EXPECT_GT(lit, 500);  // the specks are there
+    EXPECT_LE(largest, 2);
+    EXPECT_LT(differing, lit / 50);
 }
 
 }  // namespace

@@ -240,5 +240,58 @@ TEST_F(OverlayTest, TimedLoadingScreenHalfwayGrowsTheGlowAndHalfWhitens) {
     EXPECT_NEAR(box[3] - box[1] + 1, 2 * (148 + 20 * grow), 1.5);
 }
 
+// Counts the swaps of the context it stands in for.
+class SwapCounter : public platform::GlContext {
+public:
+    explicit SwapCounter(platform::GlContext& real) : real_(real) {}
+    bool makeCurrent() override { return real_.makeCurrent(); }
+    void swapBuffers() override {
+        ++swaps;
+        real_.swapBuffers();
+    }
+    void* procAddress(const char* name) override { return real_.procAddress(name); }
+    bool hasSwapInterval() override { return false; }
+    bool setSwapInterval(int) override { return false; }
+    bool getGammaRamp(platform::GammaRamp&) override { return false; }
+    bool setGammaRamp(const platform::GammaRamp&) override { return false; }
+    int width() const override { return real_.width(); }
+    int height() const override { return real_.height(); }
+    int swaps = 0;
+
+private:
+    platform::GlContext& real_;
+};
+
+double fakeSeconds = 0.0;
+double fakeClock() { return fakeSeconds; }
+
+TEST_F(OverlayTest, ProgressCountsEveryBlockAndShowsTheUnchangedPictureWhenARedrawIsDue) {
+    open(Screen{800, 600});
+    overlayResources.loadPicture = makeFlatTexture(0, 200, 0);
+    struct Case {
+        const char* what;
+        std::vector<double> times;  // of the progress messages
+        int swaps;
+    };
+    const double due = LoadingProgressScreen::kRedrawSeconds;
+    const Case cases[] = {
+        {"the first block is shown at once", {0.0}, 1},
+        {"blocks in quick succession share a redraw", {0.0, 0.001, 0.002, due * 0.9}, 1},
+        {"a redraw each time one is due", {0.0, due * 1.1, due * 1.5, due * 2.5, due * 5.0}, 4},
+    };
+    for (const Case& c : cases) {
+        SwapCounter counter(*context_);
+        LoadingProgressScreen screen(counter, fakeClock);
+        glClear(GL_COLOR_BUFFER_BIT);
+        for (double t : c.times) {
+            fakeSeconds = 100.0 + t;
+            screen.objectLoaded();
+        }
+        EXPECT_EQ(screen.count(), static_cast<int>(c.times.size())) << c.what;
+        EXPECT_EQ(counter.swaps, c.swaps) << c.what;
+        EXPECT_EQ(at(400, 300).g, 200) << c.what;  // the picture is on the screen
+    }
+}
+
 }  // namespace
 }  // namespace vantor

@@ -162,5 +162,42 @@ TEST(HostOptions, ValuesAreKept) {
     EXPECT_TRUE(rest.empty());
 }
 
+// What a host's configuration passes holds for the run over the stored settings; what it leaves out
+// stays as stored.
+TEST(HostOptions, SettingsOfOneRunGoOverTheStoredOnes) {
+    std::vector<char*> argv = argvOf({"--no-music", "--volume", "40", "--12-hour", "--fps", "--no-galaxy",
+                                      "--wide-screen", "--camera-speed=2", "--no-clock", "--music"});
+    HostOptions o;
+    std::vector<std::string> rest;
+    std::string error;
+    ASSERT_TRUE(parseHostOptions(static_cast<int>(argv.size()), argv.data(), nullptr, o, rest, error)) << error;
+    EXPECT_TRUE(o.selectsShow());
+    Settings stored;
+    stored.EnableMusic = false;
+    stored.Volume = 75;
+    stored.ShowClock = true;
+    stored.Galaxy = true;
+    stored.MouseExit = true;
+    stored.Width = 1024;
+    o.overrides.applyTo(stored);
+    EXPECT_TRUE(stored.EnableMusic);  // the last of --no-music and --music counts
+    EXPECT_EQ(stored.Volume, 40u);
+    EXPECT_TRUE(stored.Hrs12);
+    EXPECT_TRUE(stored.ShowFPS);
+    EXPECT_FALSE(stored.Galaxy);
+    EXPECT_TRUE(stored.WideScreen);
+    EXPECT_EQ(stored.TimeScale, 2u);
+    EXPECT_FALSE(stored.ShowClock);
+    EXPECT_TRUE(stored.MouseExit);
+    EXPECT_EQ(stored.Width, 1024u);
+
+    const std::vector<const char*> bad[] = {{"--volume", "101"}, {"--volume"}, {"--camera-speed", "4"}, {"--music=1"}};
+    for (const auto& args : bad) {
+        std::vector<char*> badArgv = argvOf(args);
+        EXPECT_FALSE(parseHostOptions(static_cast<int>(badArgv.size()), badArgv.data(), nullptr, o, rest, error))
+            << args[0];
+    }
+}
+
 }  // namespace
 }  // namespace vantor

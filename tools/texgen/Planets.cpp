@@ -101,7 +101,7 @@ Image paintTerranLights(int w, int h, uint32_t seed) {
 Image paintTerranClouds(int w, int h, uint32_t seed) {
     Image image(w, h);
     Noise n(seed);
-    paintSphere(image, [&](const V3& p) { return terranCloud(n, p, 0.0); });
+    paintSphere(image, [&](const V3& p) { return terranCloud(n, p, 0.15); });
     return image;
 }
 
@@ -363,7 +363,7 @@ Image paintOceanClouds(int w, int h, uint32_t seed) {
     paintSphere(image, [&](const V3& p) {
         double eye = 0;
         V3 unused;
-        return terranCloud(n, swirl(p, storms, eye, unused), 0.1);
+        return terranCloud(n, swirl(p, storms, eye, unused), 0.25);
     });
     return image;
 }

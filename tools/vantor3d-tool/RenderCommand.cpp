@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "RenderRequest.h"
-#include "assets/MemoryFile.h"
+#include "assets/TextureLoading.h"
 #include "ToolCommands.h"
 #include "motion/SceneClock.h"
 #include "motion/ShowSequence.h"
@@ -80,27 +80,15 @@ void readSettings(const RenderRequest& request) {
 
 // Puts the director into one scene of one world, as if the show had just cut to it.
 bool enterScene(const RenderRequest& request) {
-    SceneDirector& director = show.director;
     World* world = FindWorld(show.worlds, request.world);
     if (world == nullptr) {
         fprintf(stderr, "render: no world \"%s\" in worlds.txt\n", request.world);
         return false;
     }
-    char path[SceneDirector::kDirectoryCapacity + SceneDirector::kSceneNameCapacity];
-    snprintf(path, sizeof path, "%s%s", world->sceneDirectory, request.scene);
-    MemoryFile file;
-    if (!file.OpenMember(path)) {
-        fprintf(stderr, "render: no scene file %s in the archive\n", path);
+    if (!show.enterScene(*world, request.scene)) {
+        fprintf(stderr, "render: no scene file %s%s in the archive\n", world->sceneDirectory, request.scene);
         return false;
     }
-    file.Close();
-    sceneClock.seconds = 0.0f;
-    sceneClock.timeScale = static_cast<float>(settings.TimeScale) * 0.5f + 1.0f;
-    director.activeWorld = world;
-    director.worldChange = false;
-    snprintf(director.sceneDirectory, sizeof director.sceneDirectory, "%s", world->sceneDirectory);
-    snprintf(director.nextSceneName, sizeof director.nextSceneName, "%s", request.scene);
-    director.loadScene();
     return true;
 }
 
@@ -114,6 +102,8 @@ int runRenderCommand(int argc, char** argv) {
         return 2;
     }
     readSettings(request);
+    textureLoading.decodeAhead = !request.sequentialLoad;
+    textureLoading.mipmapsByGl = request.glMipmaps;
     platform::HeadlessOptions options;
     options.width = request.width;
     options.height = request.height;

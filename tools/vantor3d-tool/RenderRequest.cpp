@@ -92,6 +92,10 @@ bool parseRenderRequest(int argc, char** argv, RenderRequest* request, std::stri
             request->withoutMultiTexture = true;
         } else if (strcmp(a, "--loading") == 0) {
             request->loadingScreen = true;
+        } else if (strcmp(a, "--sequential-load") == 0) {
+            request->sequentialLoad = true;
+        } else if (strcmp(a, "--gl-mipmaps") == 0) {
+            request->sequentialLoad = request->glMipmaps = true;
         } else {
             *problem = std::string("render: unknown argument '") + a + "'";
             return false;

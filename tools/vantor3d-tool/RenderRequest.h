@@ -19,6 +19,11 @@ struct RenderRequest {
     double sceneTime = 0.0;
     bool withoutMultiTexture = false;
     bool loadingScreen = false;
+    // How the textures load, to compare the loads' frames: --sequential-load decodes each picture on the
+    // main thread as its line comes and mipmaps it with gluBuild2DMipmaps; --gl-mipmaps does the same
+    // but lets the GL make the levels.
+    bool sequentialLoad = false;
+    bool glMipmaps = false;
     const char* output = nullptr;
     bool clockGiven = false;  // --clock HH:MM:SS: the time the clock shows, for stills that repeat
     ClockTime clock;

@@ -1,0 +1,35 @@
+/* Loaded with LD_PRELOAD into a GL program on X: counts its buffer swaps and keeps the count and the
+ * time of the last swap in the file named by VANTOR_SWAP_LOG, rewritten at every swap, so the count can
+ * be read while the program runs and survives its being killed. */
+#define _GNU_SOURCE
+#include <GL/glx.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <time.h>
+#include <unistd.h>
+
+static long swaps;
+static int logFile = -2;
+
+static void record(void) {
+    if (logFile == -2) {
+        const char* path = getenv("VANTOR_SWAP_LOG");
+        logFile = path != NULL ? open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644) : -1;
+    }
+    if (logFile < 0) return;
+    struct timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    char line[64];
+    int length = snprintf(line, sizeof line, "%ld %.6f\n", swaps, now.tv_sec + now.tv_nsec * 1e-9);
+    pwrite(logFile, line, (size_t)length, 0);
+}
+
+void glXSwapBuffers(Display* display, GLXDrawable drawable) {
+    static void (*real)(Display*, GLXDrawable);
+    if (real == NULL) real = (void (*)(Display*, GLXDrawable))dlsym(RTLD_NEXT, "glXSwapBuffers");
+    real(display, drawable);
+    ++swaps;
+    record();
+}

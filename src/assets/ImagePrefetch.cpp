@@ -1,0 +1,95 @@
+#include "assets/ImagePrefetch.h"
+
+#include "assets/DataArchive.h"
+#include "assets/EmbeddedResources.h"
+
+namespace vantor {
+namespace {
+
+std::string foldedPath(const char* path) {
+    std::string folded(path);
+    for (char& c : folded) {
+        if (c == '\\') c = '/';
+        else if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return folded;
+}
+
+bool endsWithJpg(const std::string& path) {
+    return path.size() > 4 && sameMemberPath(path.c_str() + path.size() - 4, ".jpg");
+}
+
+}  // namespace
+
+ImagePrefetch::ImagePrefetch(const std::vector<std::string>& memberPaths, int threads) {
+    jobs_.resize(memberPaths.size());
+    for (size_t i = 0; i < memberPaths.size(); ++i) {
+        jobs_[i].path = memberPaths[i];
+        byPath_.emplace(foldedPath(memberPaths[i].c_str()), i);
+    }
+    for (int i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
+}
+
+ImagePrefetch::~ImagePrefetch() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    for (std::thread& worker : workers_) worker.join();
+}
+
+std::vector<std::string> ImagePrefetch::jpegMembers() {
+    const ResourceBytes archive = findResource(kCustomData, kResDataArchive);
+    std::vector<ArchiveMember> members;
+    std::string problem;
+    std::vector<std::string> paths;
+    if (!archive.found || !listArchiveMembers(archive.data, archive.size, &members, &problem)) return paths;
+    for (const ArchiveMember& member : members)
+        if (endsWithJpg(member.path)) paths.push_back(member.path);
+    return paths;
+}
+
+void ImagePrefetch::decode(Job& job) {
+    Picture& p = job.picture;
+    job.decoded = LoadJpeg(job.path.c_str(), false, 0, &p.image);
+    if (job.decoded) buildMipmapChain(3, p.image.width, p.image.height, p.image.pixels.data(), &p.mipmaps);
+}
+
+void ImagePrefetch::work() {
+    for (;;) {
+        Job* job = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            while (next_ < jobs_.size() && jobs_[next_].state != State::Waiting) ++next_;
+            if (stopping_ || next_ == jobs_.size()) return;
+            job = &jobs_[next_++];
+            job->state = State::Decoding;
+        }
+        decode(*job);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            job->state = State::Done;
+        }
+        done_.notify_all();
+    }
+}
+
+bool ImagePrefetch::find(const char* path, const Picture** picture) {
+    auto found = byPath_.find(foldedPath(path));
+    if (found == byPath_.end()) return false;
+    Job& job = jobs_[found->second];
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (job.state == State::Waiting) {
+        // No worker has it: decode it here; workers skip jobs that are no longer waiting.
+        job.state = State::Decoding;
+        lock.unlock();
+        decode(job);
+        lock.lock();
+        job.state = State::Done;
+    }
+    done_.wait(lock, [&job] { return job.state == State::Done; });
+    *picture = job.decoded ? &job.picture : nullptr;
+    return true;
+}
+
+}  // namespace vantor

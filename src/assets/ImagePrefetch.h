@@ -1,0 +1,58 @@
+#pragma once
+// JPEG members decoded ahead on worker threads, in the order given, with their mipmap levels, kept
+// until the prefetch ends so a picture that several objects load is decoded once. The main thread asks for each picture when its
+// texture line comes: it takes the decoded one, waits for the worker decoding it, or decodes it itself
+// when no worker has started on it yet, so it never waits on work that has not begun.
+#include <condition_variable>
+#include <cstddef>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "assets/LoadJpeg.h"
+#include "assets/MipmapChain.h"
+
+namespace vantor {
+
+class ImagePrefetch {
+public:
+    ImagePrefetch(const std::vector<std::string>& memberPaths, int threads);
+    ~ImagePrefetch();
+    ImagePrefetch(const ImagePrefetch&) = delete;
+    ImagePrefetch& operator=(const ImagePrefetch&) = delete;
+
+    struct Picture {
+        JpegImage image;
+        MipmapChain mipmaps;  // empty when a side is not a power of two
+    };
+    // False when `path` is not one of the members given; else true, with the decoded picture, or null
+    // when the member is missing or does not decode. The picture stays valid while the prefetch lives.
+    bool find(const char* path, const Picture** picture);
+
+    // The archive's JPEG members in archive order.
+    static std::vector<std::string> jpegMembers();
+
+private:
+    enum class State { Waiting, Decoding, Done };
+    struct Job {
+        std::string path;
+        State state = State::Waiting;
+        bool decoded = false;
+        Picture picture;
+    };
+
+    void work();
+    void decode(Job& job);
+
+    std::vector<Job> jobs_;
+    std::unordered_map<std::string, size_t> byPath_;  // folded path -> job
+    size_t next_ = 0;  // the first job no one has claimed
+    bool stopping_ = false;
+    std::mutex mutex_;
+    std::condition_variable done_;
+    std::vector<std::thread> workers_;
+};
+
+}  // namespace vantor

@@ -1,0 +1,9 @@
+#include "assets/TextureLoading.h"
+
+#include "assets/ImagePrefetch.h"
+
+namespace vantor {
+
+TextureLoading textureLoading;
+
+}  // namespace vantor

@@ -1,0 +1,21 @@
+# The desktop tests (tests/unit/shell_desktop_test.cpp) run vantor3d under their own Xvfb with a small
+# show: the scene fixture and the short music loop, packed as a real archive.
+set(desktop_show_archive ${CMAKE_BINARY_DIR}/fixtures/desktop-show.rar)
+file(GLOB_RECURSE desktop_show_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/fixtures/scene/show/*)
+add_custom_command(OUTPUT ${desktop_show_archive}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/fixtures
+  COMMAND vantor3d-pack ${desktop_show_archive} ${PROJECT_SOURCE_DIR}/tests/fixtures/scene/show
+    ${CMAKE_BINARY_DIR}/gen/music-short
+  DEPENDS ${desktop_show_files} ${CMAKE_BINARY_DIR}/gen/music-short/music.ogg
+  COMMENT "Packing the desktop tests' show"
+  VERBATIM)
+add_custom_target(desktop_show_archive DEPENDS ${desktop_show_archive})
+add_dependencies(desktop_show_archive vantor3d-pack music_short_loop)
+add_dependencies(vantor_unit_tests desktop_show_archive vantor3d)
+
+# Without any display the show says so and fails, rather than pretending to run.
+add_test(NAME vantor3d_show_without_display COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:vantor3d> -DARGS=/s
+  -DEXIT=nonzero "-DEXPECT=no display to show on|Cannot creat window!"
+  "-DENV=DISPLAY=|WAYLAND_DISPLAY=|SDL_VIDEODRIVER=|CI=true|XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/no-display-config"
+  -P ${CMAKE_CURRENT_LIST_DIR}/checks/run_and_expect.cmake)
+set_tests_properties(vantor3d_show_without_display PROPERTIES TIMEOUT 60)
