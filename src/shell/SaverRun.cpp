@@ -15,6 +15,7 @@
 #include "platform/MessageBox.h"
 #include "platform/TerminationSignals.h"
 #include "render/GlAssetService.h"
+#include "render/GlFogOutput.h"
 #include "render/LoadingScreen.h"
 #include "render/OpenGlSetup.h"
 #include "render/OverlayResources.h"
@@ -204,6 +205,9 @@ int runSaver(ScreensaverApp& app) {
 
     logText("Initialize OpenGL");
     initOpenGL(*context);
+    // The scenes' fog lines reach GL only through this; without it fogged meshes take GL's default fog.
+    static GlFogOutput fogOutput;
+    show.director.fogOutput = &fogOutput;
     logText("Load resources");
     loadOverlayResources();
     GlAssetService assets;
