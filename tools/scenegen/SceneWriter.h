@@ -1,5 +1,5 @@
 #pragma once
-// Writes one scene file from its spec: the carried-over lines, the camera's keyframe block and one
+// Writes one scene file from its shot list: the carried-over lines, the camera's keyframe block and one
 // "set" block per ship, keys every `step` seconds from 0 to the shot's length.
 #include <string>
 
