@@ -25,6 +25,12 @@ struct FadeLayer {
     float alpha;
 };
 
+// The galaxy worlds the show opens in, in the order startFirstScene draws among them.
+extern const char* const kGalaxyWorlds[3];
+// The world the show starts in when it draws `name`: that world, or the first playable one of the
+// catalogue when it is missing or cannot be shown; nullptr when no world can.
+World* startingWorld(const WorldCatalogue& worlds, const char* name);
+
 class SceneDirector : public Camera {
 public:
     static constexpr size_t kDirectoryCapacity = 200;
