@@ -48,8 +48,7 @@ void SceneDirector::placeStartCamera() {
 }
 
 void SceneDirector::startFirstScene() {
-    sceneClock.seconds = 0.0f;
-    sceneClock.timeScale = static_cast<float>(settings.TimeScale) * 0.5f + 1.0f;
+    sceneClock.start(settings.TimeScale);
     snprintf(nextSceneName, sizeof nextSceneName, "scene%d.txt", truncatedDraw(3.9f));
     const char* worldName = kGalaxyWorlds[truncatedDraw(2.9f)];
     World* world = worlds_ != nullptr ? startingWorld(*worlds_, worldName) : nullptr;
