@@ -71,7 +71,8 @@ public:
     bool spaceDustEnabled = true;
     FogParameters fog;
     FogOutput* fogOutput = nullptr;
-    // A scene file that cannot be opened is shown in a message box (once per path) as well as reported.
+    // A scene file that cannot be opened is shown in a message box (once per path, for the first eight
+    // paths) as well as reported.
     bool unopenedMessageBox = true;
 
     // What the last load read: the path, and how many loads there have been.
@@ -100,7 +101,8 @@ private:
     char playableDirectory_[kDirectoryCapacity] = {};
     char playableName_[kSceneNameCapacity] = {};
     World* playableWorld_ = nullptr;
-    char unopenedPaths_[8][kDirectoryCapacity] = {};
+    static constexpr int kUnopenedCapacity = 8;
+    char unopenedPaths_[kUnopenedCapacity][kDirectoryCapacity] = {};
     int unopenedCount_ = 0;
 };
 
