@@ -8,9 +8,18 @@
 #include "settings/Settings.h"
 
 namespace vantor {
-namespace {
 
-const char* const kGalaxyWorlds[] = {"blue_galaxy", "green_galaxy", "red_galaxy"};
+const char* const kGalaxyWorlds[3] = {"blue_galaxy", "green_galaxy", "red_galaxy"};
+
+World* startingWorld(const WorldCatalogue& worlds, const char* name) {
+    World* world = FindWorld(worlds, name);
+    if (world != nullptr && world->playable()) return world;
+    for (const auto& candidate : worlds)
+        if (candidate->playable()) return candidate.get();
+    return nullptr;
+}
+
+namespace {
 
 int truncatedDraw(float scale) { return static_cast<int>(static_cast<float>(randomInt()) / 32767.0f * scale); }
 
@@ -39,21 +48,13 @@ void SceneDirector::placeStartCamera() {
 }
 
 void SceneDirector::startFirstScene() {
-    sceneClock.seconds = 0.0f;
-    sceneClock.timeScale = static_cast<float>(settings.TimeScale) * 0.5f + 1.0f;
+    sceneClock.start(settings.TimeScale);
     snprintf(nextSceneName, sizeof nextSceneName, "scene%d.txt", truncatedDraw(3.9f));
     const char* worldName = kGalaxyWorlds[truncatedDraw(2.9f)];
-    World* world = worlds_ != nullptr ? FindWorld(*worlds_, worldName) : nullptr;
-    if (world == nullptr || !world->playable()) {
-        // A data set without that galaxy world starts with its first playable world instead.
-        World* fallback = nullptr;
-        if (worlds_ != nullptr)
-            for (const auto& candidate : *worlds_)
-                if (fallback == nullptr && candidate->playable()) fallback = candidate.get();
+    World* world = worlds_ != nullptr ? startingWorld(*worlds_, worldName) : nullptr;
+    if (world == nullptr || world != FindWorld(*worlds_, worldName))
         reportDataFault("worlds.txt", 0, "world \"%s\" to start with is not playable; starting with \"%s\"", worldName,
-                        fallback != nullptr ? fallback->name : "none");
-        world = fallback;
-    }
+                        world != nullptr ? world->name : "none");
     activeWorld = world;
     snprintf(sceneDirectory, sizeof sceneDirectory, "%s", world != nullptr ? world->sceneDirectory : "");
     cycleCounter = truncatedDraw(3.8f);

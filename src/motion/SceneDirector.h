@@ -25,6 +25,12 @@ struct FadeLayer {
     float alpha;
 };
 
+// The galaxy worlds the show opens in, in the order startFirstScene draws among them.
+extern const char* const kGalaxyWorlds[3];
+// The world the show starts in when it draws `name`: that world, or the first playable one of the
+// catalogue when it is missing or cannot be shown; nullptr when no world can.
+World* startingWorld(const WorldCatalogue& worlds, const char* name);
+
 class SceneDirector : public Camera {
 public:
     static constexpr size_t kDirectoryCapacity = 200;
@@ -65,7 +71,8 @@ public:
     bool spaceDustEnabled = true;
     FogParameters fog;
     FogOutput* fogOutput = nullptr;
-    // A scene file that cannot be opened is shown in a message box (once per path) as well as reported.
+    // A scene file that cannot be opened is shown in a message box (once per path, for the first eight
+    // paths) as well as reported.
     bool unopenedMessageBox = true;
 
     // What the last load read: the path, and how many loads there have been.
@@ -94,7 +101,8 @@ private:
     char playableDirectory_[kDirectoryCapacity] = {};
     char playableName_[kSceneNameCapacity] = {};
     World* playableWorld_ = nullptr;
-    char unopenedPaths_[8][kDirectoryCapacity] = {};
+    static constexpr int kUnopenedCapacity = 8;
+    char unopenedPaths_[kUnopenedCapacity][kDirectoryCapacity] = {};
     int unopenedCount_ = 0;
 };
 

@@ -43,7 +43,9 @@ void SceneDirector::hideDynamicObjects() {
 bool SceneDirector::firstReportOfUnopened(const char* path) {
     for (int i = 0; i < unopenedCount_; ++i)
         if (strcmp(unopenedPaths_[i], path) == 0) return false;
-    if (unopenedCount_ < 8) snprintf(unopenedPaths_[unopenedCount_++], kDirectoryCapacity, "%s", path);
+    // Past the paths it can remember it shows no more boxes: each would otherwise come back at every load.
+    if (unopenedCount_ == kUnopenedCapacity) return false;
+    snprintf(unopenedPaths_[unopenedCount_++], kDirectoryCapacity, "%s", path);
     return true;
 }
 

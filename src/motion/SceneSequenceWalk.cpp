@@ -17,18 +17,12 @@ bool SequenceState::operator<(const SequenceState& o) const {
 namespace {
 
 void startStates(const ShowSequence& sequence, std::vector<SequenceState>* starts) {
-    static const char* const galaxyWorlds[] = {"blue_galaxy", "green_galaxy", "red_galaxy"};
     for (bool galaxy : {false, true})
-        for (const char* worldName : galaxyWorlds) {
-            // The show's own start: that galaxy world, or the first playable world when it is missing.
-            const World* world = FindWorld(sequence.worlds, worldName);
-            if (world == nullptr || !world->playable()) {
-                if (galaxy) reportDataFault("worlds.txt", 0, "world \"%s\" that the show starts with is not playable", worldName);
-                world = nullptr;
-                for (const auto& candidate : sequence.worlds)
-                    if (world == nullptr && candidate->playable()) world = candidate.get();
-                if (world == nullptr) continue;
-            }
+        for (const char* worldName : kGalaxyWorlds) {
+            const World* world = startingWorld(sequence.worlds, worldName);
+            if (galaxy && (world == nullptr || world != FindWorld(sequence.worlds, worldName)))
+                reportDataFault("worlds.txt", 0, "world \"%s\" that the show starts with is not playable", worldName);
+            if (world == nullptr) continue;
             for (int scene = 0; scene < 4; ++scene)
                 for (int cycle = 0; cycle <= 10; ++cycle) {
                     SequenceState state;

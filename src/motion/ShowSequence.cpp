@@ -73,8 +73,7 @@ bool ShowSequence::enterScene(World& world, const char* sceneName) {
     MemoryFile file;
     if (!file.OpenMember(path)) return false;
     file.Close();
-    sceneClock.seconds = 0.0f;
-    sceneClock.timeScale = static_cast<float>(settings.TimeScale) * 0.5f + 1.0f;
+    sceneClock.start(settings.TimeScale);
     director.activeWorld = &world;
     director.worldChange = false;
     snprintf(director.sceneDirectory, sizeof director.sceneDirectory, "%s", world.sceneDirectory);

@@ -15,6 +15,7 @@ DataTextReader::DataTextReader(MemoryFile& file, const char* path) : file_(file)
 
 bool DataTextReader::openMember() {
     line_[0] = '\0';
+    countedData_ = nullptr;  // a new member may come at the old one's address
     if (!pathFits_) {
         file_.OpenBytes(nullptr, 0);
         return false;  // no member has a longer path; a cut one could name another file
@@ -34,9 +35,14 @@ bool DataTextReader::readLine() {
 int DataTextReader::lineNumber() const {
     const unsigned char* data = file_.data();
     uint32_t end = file_.position() < file_.size() ? file_.position() : file_.size();
-    int newlines = 0;
-    for (uint32_t i = 0; i < end; ++i)
-        if (data[i] == '\n') ++newlines;
+    if (data != countedData_ || end < countedTo_) {
+        countedData_ = data;
+        countedTo_ = 0;
+        newlinesCounted_ = 0;
+    }
+    for (; countedTo_ < end; ++countedTo_)
+        if (data[countedTo_] == '\n') ++newlinesCounted_;
+    const int newlines = newlinesCounted_;
     // After a line with its LF the position is the start of the next line; the last line may lack one.
     bool lineEndedWithNewline = end > 0 && data[end - 1] == '\n' && file_.position() <= file_.size();
     return lineEndedWithNewline ? newlines : newlines + 1;

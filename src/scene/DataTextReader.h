@@ -46,6 +46,10 @@ private:
     char path_[MemoryFile::kMaxMemberName + 1] = {};
     bool pathFits_ = true;
     char line_[kLineCapacity] = {};
+    // Newlines counted so far, so that asking for the line number at every key stays linear in the file.
+    mutable const unsigned char* countedData_ = nullptr;
+    mutable uint32_t countedTo_ = 0;
+    mutable int newlinesCounted_ = 0;
 };
 
 }  // namespace vantor

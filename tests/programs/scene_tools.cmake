@@ -26,3 +26,10 @@ set_tests_properties(check_names_file_and_line_of_each_fault PROPERTIES TIMEOUT 
 add_test(NAME trace_repeats_with_its_seed
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/programs/trace_repeats.sh $<TARGET_FILE:vantor3d-tool> ${scene_show})
 set_tests_properties(trace_repeats_with_its_seed PROPERTIES TIMEOUT 60)
+
+# A seed is a whole number from 0 to 4294967295; anything else is refused, not rounded or cast.
+foreach(bad_seed 1.5 nan 1e3 -1 4294967296)
+  add_test(NAME trace_rejects_seed_${bad_seed}
+    COMMAND vantor3d-tool trace --dir ${scene_show} --seed ${bad_seed} --seconds 0)
+  set_tests_properties(trace_rejects_seed_${bad_seed} PROPERTIES TIMEOUT 60 WILL_FAIL TRUE)
+endforeach()

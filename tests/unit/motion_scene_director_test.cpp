@@ -230,6 +230,23 @@ TEST(SceneFile, AnUnplayableSceneFallsBackToTheLastGoodOne) {
     EXPECT_STREQ(first.director.nextSceneName, "other0.txt");
 }
 
+TEST(SceneFile, AMissingSceneFileIsShownInABoxOncePerPath) {
+    DirectorBench bench;
+    int boxes[10] = {};
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 10; ++i) {
+            snprintf(bench.director.sceneDirectory, sizeof bench.director.sceneDirectory, "dir\\");
+            snprintf(bench.director.nextSceneName, sizeof bench.director.nextSceneName, "gone%d.txt", i);
+            testing::internal::CaptureStderr();
+            bench.director.loadScene();
+            if (testing::internal::GetCapturedStderr().find("ARCHIVE Error: Scene: dir\\gone") != std::string::npos)
+                ++boxes[i];
+        }
+    for (int i = 0; i < 10; ++i) EXPECT_LE(boxes[i], 1) << "gone" << i << ".txt shown again";
+    EXPECT_EQ(boxes[0], 1);
+    EXPECT_TRUE(bench.faults.has("scene file missing")) << "every one is still reported";
+}
+
 TEST(SceneDirector, FadeWindows) {
     DirectorBench bench;
     bench.play("scene\r\nfback 0 5\r\nwout 35 40\r\nfout 3 3\r\n" + keys({0, 40}) + "end");

@@ -1,5 +1,7 @@
 #include "RenderRequest.h"
 
+#include "ToolDataSource.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -27,16 +29,6 @@ bool parseSize(const char* text, int* width, int* height) {
     if (w < 16 || h < 16 || w > 8192 || h > 8192) return false;
     *width = w;
     *height = h;
-    return true;
-}
-
-bool parseSeed(const char* text, uint32_t* seed) {
-    if (text == nullptr || *text == '\0') return false;
-    char* end = nullptr;
-    errno = 0;
-    const unsigned long long v = strtoull(text, &end, 10);
-    if (*end != '\0' || errno != 0 || v > 0xFFFFFFFFull || text[0] == '-') return false;
-    *seed = static_cast<uint32_t>(v);
     return true;
 }
 

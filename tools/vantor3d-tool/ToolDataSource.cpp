@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -46,6 +47,16 @@ bool parseNumber(const char* text, double& value) {
     char* end = nullptr;
     value = strtod(text, &end);
     return end != text && *end == '\0';
+}
+
+bool parseSeed(const char* text, uint32_t* seed) {
+    if (text == nullptr || *text == '\0') return false;
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long v = strtoull(text, &end, 10);
+    if (*end != '\0' || errno != 0 || v > 0xFFFFFFFFull || text[0] == '-') return false;
+    *seed = static_cast<uint32_t>(v);
+    return true;
 }
 
 }  // namespace vantor::tool

@@ -1,6 +1,7 @@
 #pragma once
 // What a show command runs on: the default settings, and the embedded archive (or the one the tool's
 // --archive FILE put in its place), or a folder of loose files laid out like the archive (--dir DIR).
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -26,5 +27,7 @@ void useDefaultSettings();
 
 // Parses a whole decimal or floating number; false when the text is not one.
 bool parseNumber(const char* text, double& value);
+// Parses a seed of the shared random generator: a whole decimal number from 0 to 4294967295.
+bool parseSeed(const char* text, uint32_t* seed);
 
 }  // namespace vantor::tool

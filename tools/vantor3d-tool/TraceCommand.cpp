@@ -36,7 +36,8 @@ int usage() {
 int runTrace(int argc, char** argv) {
     ToolDataSource data;
     useDefaultSettings();
-    double seed = 1, dt = 1.0 / 60.0, seconds = 60.0, timeScale = settings.TimeScale;
+    uint32_t seed = 1;
+    double dt = 1.0 / 60.0, seconds = 60.0, timeScale = settings.TimeScale;
     bool camera = false;
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
@@ -45,7 +46,7 @@ int runTrace(int argc, char** argv) {
         if (strcmp(arg, "--camera") == 0) {
             camera = true;
         } else if (strcmp(arg, "--seed") == 0 && hasValue) {
-            if (!parseNumber(argv[++i], seed) || seed < 0 || seed > 4294967295.0) return usage();
+            if (!parseSeed(argv[++i], &seed)) return usage();
         } else if (strcmp(arg, "--galaxy") == 0 && hasValue) {
             const char* v = argv[++i];
             if (strcmp(v, "on") != 0 && strcmp(v, "off") != 0) return usage();
@@ -67,7 +68,7 @@ int runTrace(int argc, char** argv) {
 
     CheckingAssetService assets;
     show.loadData(assets);
-    show.start(static_cast<uint32_t>(seed));
+    show.start(seed);
     unsigned loads = show.director.scenesLoaded;
     printScene(0, 0.0);
     unsigned long frames = static_cast<unsigned long>(seconds / dt + 0.5);
