@@ -47,6 +47,8 @@ GLuint uploadMipmappedTexture(GLint components, GLenum format, int width, int he
 
 GLuint uploadMipmapChain(GLint components, GLenum format, int width, int height, const unsigned char* pixels,
                          const MipmapChain& chain) {
+    // Levels made ahead have the picture's own sides; one the GL cannot hold needs the builder's scaling.
+    if (!fitsTextureSize(width, height)) return uploadMipmappedTexture(components, format, width, height, pixels);
     const GLuint name = newBoundTexture();
     glTexImage2D(GL_TEXTURE_2D, 0, components, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
     for (size_t i = 0; i < chain.levels.size(); ++i) {
