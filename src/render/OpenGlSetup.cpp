@@ -60,12 +60,10 @@ void probeMultiTexture(platform::GlContext& context) {
 
 // GL 1.4 made mipmap generation core; before it, the SGIS extension offers the same.
 void probeMipmapGeneration() {
-    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     int major = 0, minor = 0;
-    const bool core = version != nullptr && sscanf(version, "%d.%d", &major, &minor) == 2 &&
-                      (major > 1 || (major == 1 && minor >= 4));
-    glExtensions.generateMipmap = core || (extensions != nullptr && strstr(extensions, "GL_SGIS_generate_mipmap"));
+    const bool core =
+        sscanf(glText(GL_VERSION), "%d.%d", &major, &minor) == 2 && (major > 1 || (major == 1 && minor >= 4));
+    glExtensions.generateMipmap = core || strstr(glText(GL_EXTENSIONS), "GL_SGIS_generate_mipmap") != nullptr;
 }
 
 }  // namespace
