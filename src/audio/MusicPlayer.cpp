@@ -10,10 +10,9 @@ namespace vantor {
 MusicPlayer musicPlayer;
 
 void MusicPlayer::start() {
-    if (!settings.EnableMusic || outputOpen_) return;
+    if (!settings.EnableMusic || outputOpen()) return;
     // No sound device: nothing to play on, and nothing to tell the user.
     if (!platform::openMusicOutput(kSampleRate)) return;
-    outputOpen_ = true;
     // The volume is applied twice, as the output's gain and as the track's own level.
     const int volume = static_cast<int>(std::min<uint32_t>(settings.Volume, 100));
     savedOutputVolume_ = platform::musicOutputVolume();
@@ -24,12 +23,13 @@ void MusicPlayer::start() {
 }
 
 void MusicPlayer::stop() {
-    if (!outputOpen_) return;
+    if (!outputOpen()) return;
     platform::setMusicOutputVolume(savedOutputVolume_);
     platform::stopMusicOutput();
-    outputOpen_ = false;
     playing_ = false;
 }
+
+bool MusicPlayer::outputOpen() const { return platform::musicOutputOpen(); }
 
 void MusicPlayer::releaseData() { track_.Close(); }
 

@@ -19,13 +19,12 @@ public:
     // Frees the track's bytes; after stop, when the show is taken down.
     void releaseData();
 
-    bool outputOpen() const { return outputOpen_; }
+    bool outputOpen() const;
     bool playing() const { return playing_; }
 
 private:
     MemoryFile track_;
     int savedOutputVolume_ = 100;
-    bool outputOpen_ = false;
     bool playing_ = false;
 };
 

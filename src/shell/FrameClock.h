@@ -10,7 +10,6 @@ namespace vantor {
 
 class FrameClock {
 public:
-    virtual ~FrameClock() = default;
     // lastCount = the counter now.
     void restart();
     // elapsed = seconds from lastCount to now; lastCount stays.

@@ -35,7 +35,6 @@ class ScreensaverApp {
 public:
     // commandLine: the whole command line as one text, program token first; host: the host options.
     explicit ScreensaverApp(std::string commandLine, HostOptions host = HostOptions());
-    virtual ~ScreensaverApp() = default;
 
     // The run mode of the first switch after the program token; also sets parentWindow.
     RunMode parseCommandLine(const char* text);
