@@ -1,8 +1,8 @@
 #pragma once
 // JPEG members decoded ahead on worker threads, in the order given, with their mipmap levels, kept
-// until the prefetch ends so a picture that several objects load is decoded once. The main thread asks for each picture when its
-// texture line comes: it takes the decoded one, waits for the worker decoding it, or decodes it itself
-// when no worker has started on it yet, so it never waits on work that has not begun.
+// until the prefetch ends so a picture that several objects load is decoded once. The main thread asks
+// for each picture when its texture line comes: it takes the decoded one, waits for the worker decoding
+// it, or decodes it itself when no worker has started on it yet, so it never waits on work not begun.
 #include <condition_variable>
 #include <cstddef>
 #include <mutex>

@@ -5,8 +5,6 @@
 namespace vantor {
 namespace {
 
-bool powerOfTwo(int side) { return side > 0 && (side & (side - 1)) == 0; }
-
 void halve(int components, int width, int height, const unsigned char* in, MipmapLevel* out) {
     out->width = width > 1 ? width / 2 : 1;
     out->height = height > 1 ? height / 2 : 1;
@@ -35,7 +33,7 @@ void halve(int components, int width, int height, const unsigned char* in, Mipma
 bool buildMipmapChain(int components, int width, int height, const unsigned char* pixels, MipmapChain* chain) {
     chain->components = components;
     chain->levels.clear();
-    if (!powerOfTwo(width) || !powerOfTwo(height)) return false;
+    if (!isPowerOfTwo(width) || !isPowerOfTwo(height)) return false;
     int count = 0;
     for (int w = width, h = height; w > 1 || h > 1; w = w > 1 ? w / 2 : 1, h = h > 1 ? h / 2 : 1) ++count;
     chain->levels.reserve(static_cast<size_t>(count));  // `above` points into the levels made so far

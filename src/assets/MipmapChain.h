@@ -18,6 +18,8 @@ struct MipmapChain {
     std::vector<MipmapLevel> levels;  // below the first, down to 1 x 1
 };
 
+inline bool isPowerOfTwo(int side) { return side > 0 && (side & (side - 1)) == 0; }
+
 // False (and an empty chain) when a side is not a power of two.
 bool buildMipmapChain(int components, int width, int height, const unsigned char* pixels, MipmapChain* chain);
 

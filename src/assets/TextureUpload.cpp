@@ -8,22 +8,30 @@
 namespace vantor {
 namespace {
 
-bool powerOfTwo(int side) { return side > 0 && (side & (side - 1)) == 0; }
-
 bool fitsTextureSize(int width, int height) {
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
     return width <= largest && height <= largest;
 }
 
-}  // namespace
-
-GLuint uploadMipmappedTexture(GLint components, GLenum format, int width, int height, const unsigned char* pixels) {
+GLuint newBoundTexture() {
     GLuint name = 0;
     glGenTextures(1, &name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glBindTexture(GL_TEXTURE_2D, name);
-    if (textureLoading.mipmapsByGl && glExtensions.generateMipmap && powerOfTwo(width) && powerOfTwo(height) &&
+    return name;
+}
+
+void setTrilinearFilters() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+}
+
+}  // namespace
+
+GLuint uploadMipmappedTexture(GLint components, GLenum format, int width, int height, const unsigned char* pixels) {
+    const GLuint name = newBoundTexture();
+    if (textureLoading.mipmapsByGl && glExtensions.generateMipmap && isPowerOfTwo(width) && isPowerOfTwo(height) &&
         fitsTextureSize(width, height)) {
         // The same first level gluBuild2DMipmaps would upload; the driver derives the others.
         glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_TRUE);
@@ -33,25 +41,22 @@ GLuint uploadMipmappedTexture(GLint components, GLenum format, int width, int he
         gluBuild2DMipmaps(GL_TEXTURE_2D, components, width, height, format, GL_UNSIGNED_BYTE, pixels);
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    setTrilinearFilters();
     return name;
 }
 
 GLuint uploadMipmapChain(GLint components, GLenum format, int width, int height, const unsigned char* pixels,
                          const MipmapChain& chain) {
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glBindTexture(GL_TEXTURE_2D, name);
+    // Levels made ahead have the picture's own sides; one the GL cannot hold needs the builder's scaling.
+    if (!fitsTextureSize(width, height)) return uploadMipmappedTexture(components, format, width, height, pixels);
+    const GLuint name = newBoundTexture();
     glTexImage2D(GL_TEXTURE_2D, 0, components, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
     for (size_t i = 0; i < chain.levels.size(); ++i) {
         const MipmapLevel& level = chain.levels[i];
         glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), components, level.width, level.height, 0, format,
                      GL_UNSIGNED_BYTE, level.pixels.data());
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    setTrilinearFilters();
     return name;
 }
 

@@ -11,7 +11,7 @@ namespace vantor {
 GLuint uploadMipmappedTexture(GLint components, GLenum format, int width, int height, const unsigned char* pixels);
 
 // The first level from `pixels`, the others from `chain`, made ahead as gluBuild2DMipmaps would make
-// them; filters as uploadMipmappedTexture.
+// them; filters as uploadMipmappedTexture. A picture larger than the GL takes goes to the builder.
 GLuint uploadMipmapChain(GLint components, GLenum format, int width, int height, const unsigned char* pixels,
                          const MipmapChain& chain);
 

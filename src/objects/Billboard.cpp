@@ -46,9 +46,7 @@ std::unique_ptr<SceneObject> Billboard::parseBlock(ObjectFileLoader& loader) {
 }
 
 void Billboard::Update(double elapsedSeconds) {
-    spinAngle = static_cast<float>(spinAngle + spinSpeed * elapsedSeconds);
-    if (spinAngle > 360.0f) spinAngle -= 360.0f;
-    if (spinAngle < 0.0f) spinAngle += 360.0f;
+    advanceRotation(spinAngle, spinSpeed, elapsedSeconds);
     flashTime = static_cast<float>(flashTime + elapsedSeconds);
     if (flashTime > flashDark + flashLit) flashTime -= flashDark + flashLit;
 }

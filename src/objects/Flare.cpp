@@ -94,9 +94,7 @@ void Flare::Update(double elapsedSeconds) {
         intensity = static_cast<float>(intensity - fadeOut * elapsedSeconds);
         if (intensity < 0.0f) intensity = 0.0f;
     }
-    spinAngle = static_cast<float>(spinAngle + spinSpeed * elapsedSeconds);
-    if (spinAngle > 360.0f) spinAngle -= 360.0f;
-    if (spinAngle < 0.0f) spinAngle += 360.0f;
+    advanceRotation(spinAngle, spinSpeed, elapsedSeconds);
     flickerTime = static_cast<float>(flickerTime + 6.0 * elapsedSeconds);
     if (flickerTime > flickerEnd) {
         float amplitude = hasFlicker ? flicker : 0.0f;

@@ -7,6 +7,7 @@
 
 #include "objects/CameraRelativeProjection.h"
 #include "objects/ParentFrame.h"
+#include "objects/WindowPixels.h"
 #include "settings/Settings.h"
 
 namespace vantor {
@@ -29,29 +30,6 @@ constexpr LensGhost kLensGhosts[10] = {
 Vec3 directionOf(const Vec3& v) {
     const float n = length(v);
     return n > 0.0f ? v / n : Vec3();
-}
-
-// Window pixels over the 3D band, without depth test or lighting, added to the picture.
-void enterWindowPixels() {
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_LIGHTING);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0.0, static_cast<double>(settings.Width), settings.ViewPortBottom, settings.ViewPortTop, -1.0, 1.0);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-}
-
-void leaveWindowPixels() {
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_LIGHTING);
 }
 
 void drawPixelQuad(float left, float bottom, float right, float top) {
@@ -79,6 +57,7 @@ float depthAt(double wx, double wy) {
 // The sprite in window pixels at (wx, wy): brightened by "focus", turned by the spin and "orient".
 void drawSprite(const Flare& flare, const Camera& camera, const Vec3& sourceDirection, float wx, float wy) {
     enterWindowPixels();
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     float brightness = 1.0f;
     if (flare.hasFocus) {
         // A zero offset names no direction; the source's own direction from the camera does.
@@ -105,6 +84,7 @@ void drawLensGhosts(const Flare& flare, float wx, float wy) {
     const float ax = static_cast<float>(settings.Width / 2) - wx;
     const float ay = static_cast<float>(settings.Height / 2) - wy;
     enterWindowPixels();
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     for (int i = 0; i < 10; ++i) {
         const LensGhost& ghost = kLensGhosts[i];
         const unsigned image = flare.lensTextures[ghost.image];

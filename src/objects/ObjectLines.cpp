@@ -14,6 +14,12 @@ void scanRotation(DataTextReader& reader, float& angle, float& speedPerSecond) {
     reader.scanned(assigned, 2);
 }
 
+void advanceRotation(float& angle, float speedPerSecond, double elapsedSeconds) {
+    angle = static_cast<float>(angle + speedPerSecond * elapsedSeconds);
+    if (angle > 360.0f) angle -= 360.0f;
+    if (angle < 0.0f) angle += 360.0f;
+}
+
 SceneObject* scanParent(ObjectFileLoader& loader, Vec3& offset) {
     DataTextReader& reader = loader.reader();
     char name[DataTextReader::kLineCapacity];

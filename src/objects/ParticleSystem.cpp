@@ -53,7 +53,6 @@ void ParticleSystem::setCount(int n) {
     positions.assign(total, Vec3());
     velocities.assign(total, Vec3());
     accelerations.assign(total, Vec3());
-    lifetimes.assign(total, 0.0f);
     for (size_t i = 0; i < total; ++i) {
         float r1 = static_cast<float>(randomInt()), r2 = static_cast<float>(randomInt()),
               r3 = static_cast<float>(randomInt());
@@ -62,7 +61,7 @@ void ParticleSystem::setCount(int n) {
               r6 = static_cast<float>(randomInt());
         accelerations[i] = Vec3(r6, r5, r4) * -0.01f * 0.5f / 32767.0f;
         positions[i] = position + randomDirection() * 250.0f;
-        lifetimes[i] = unitDraw() * 25.0f;
+        randomInt();  // a lifetime: specks never age, but the draw keeps the shared sequence in step
     }
 }
 

@@ -37,7 +37,6 @@ public:
     std::vector<Vec3> positions;
     std::vector<Vec3> velocities;
     std::vector<Vec3> accelerations;
-    std::vector<float> lifetimes;
 };
 
 }  // namespace vantor

@@ -67,7 +67,7 @@ void drawDust(ParticleSystem& dust, const Camera& camera, const ScreenAxes& axes
             p = c + direction * (r * 10.0f + 100.0f);
             dust.velocities[i] = Vec3();
             dust.accelerations[i] = Vec3();
-            dust.lifetimes[i] = static_cast<float>(randomInt()) / 32767.0f * 3.0f + 15.0f;
+            randomInt();  // a lifetime, as at creation: drawn, never kept
         }
     }
     glEnd();

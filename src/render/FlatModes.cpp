@@ -2,33 +2,12 @@
 
 #include <GL/gl.h>
 
+#include "objects/WindowPixels.h"
 #include "render/OpenGlSetup.h"
 #include "settings/Settings.h"
 
 namespace vantor {
 namespace {
-
-void enterFlat(double right, double bottom, double top) {
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_LIGHTING);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0.0, right, bottom, top, -1.0, 1.0);
-}
-
-void pushIdentityModelView() {
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-}
-
-void popBoth() {
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-}
 
 void wholeWindowViewport() { glViewport(0, 0, static_cast<GLsizei>(settings.Width), static_cast<GLsizei>(settings.Height)); }
 
@@ -40,27 +19,18 @@ float screenSpaceWidth() {
 }
 
 void enterProportionalScreenSpace() {
-    enterFlat(screenSpaceWidth(), 0.0, 600.0);
+    enterFlatProjection(screenSpaceWidth(), 0.0, 600.0);
     wholeWindowViewport();
-    pushIdentityModelView();
 }
 
 void enterWholeWindowPixels() {
-    enterFlat(settings.Width, 0.0, settings.Height);
+    enterFlatProjection(settings.Width, 0.0, settings.Height);
     wholeWindowViewport();
-    pushIdentityModelView();
 }
 
 void leaveScreenSpace() {
-    popBoth();
+    leaveFlatProjection();
     setMainViewport();
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_LIGHTING);
-}
-
-void enterWindowPixels() {
-    enterFlat(settings.Width, settings.ViewPortBottom, settings.ViewPortTop);
-    pushIdentityModelView();
 }
 
 void fillWindowRectangle() {
@@ -72,12 +42,6 @@ void fillWindowRectangle() {
     glVertex2f(width, height);
     glVertex2f(0.0f, height);
     glEnd();
-}
-
-void leaveWindowPixels() {
-    popBoth();
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_LIGHTING);
 }
 
 }  // namespace vantor

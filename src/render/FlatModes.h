@@ -1,6 +1,8 @@
 #pragma once
-// The two flat drawing modes of the overlays. Both switch depth test and lighting off and push the
-// projection and model-view matrices; leaving pops them and switches depth test and lighting on again.
+// The flat drawing modes of the overlays, on the flat projection of objects/WindowPixels.h: depth test
+// and lighting off, both matrices pushed; leaving pops them and switches depth test and lighting on.
+#include "objects/WindowPixels.h"
+
 namespace vantor {
 
 // The virtual screen over the whole window (the viewport becomes the window): 600 units high and
@@ -13,10 +15,6 @@ void leaveScreenSpace();
 // Width of the proportional screen in units; a layer that a 4:3 screen puts at x stands at
 // x (left edge), x + screenSpaceWidth() - 800 (right edge) or x + (screenSpaceWidth() - 800) / 2 (centre).
 float screenSpaceWidth();
-
-// Window pixels inside the 3D band: x 0 to Width, y ViewPortBottom to ViewPortTop; the viewport stays.
-void enterWindowPixels();
-void leaveWindowPixels();
 
 // The quad (0, 0) to (Width, Height) in window pixels: in window-pixel mode it covers the 3D band.
 void fillWindowRectangle();

@@ -36,7 +36,7 @@ void drawCentred(GLuint texture, float halfWidth, float halfHeight) {
 
 }  // namespace
 
-void drawProgressScreen(int) {
+void drawProgressScreen() {
     enterProportionalScreenSpace();
     glDisable(GL_BLEND);
     glColor3f(1.0f, 1.0f, 1.0f);
@@ -74,7 +74,7 @@ void LoadingProgressScreen::objectLoaded() {
     shown_ = true;
     shownAt_ = now;
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    drawProgressScreen(count_);
+    drawProgressScreen();
     glFinish();
     context_.swapBuffers();
 }

@@ -8,8 +8,9 @@ namespace vantor {
 
 constexpr float kLoadingSeconds = 6.0f;
 
-// The load picture with the four corner pieces. The caller clears before and swaps after.
-void drawProgressScreen(int loadedCount);
+// The load picture with the four corner pieces, the same however many blocks are in. The caller clears
+// before and swaps after.
+void drawProgressScreen();
 
 // The progress screen shown as start-up loads the object files. Every loaded block is counted; the
 // picture, which the count does not change, is redrawn and shown for the first block and then at most

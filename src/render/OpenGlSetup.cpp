@@ -50,8 +50,7 @@ void setLights() {
 void probeMultiTexture(platform::GlContext& context) {
     logText("Init multitexture extension ...");
     glExtensions.activeTexture = reinterpret_cast<GlExtensions::ActiveTexture>(context.procAddress("glActiveTextureARB"));
-    glExtensions.clientActiveTexture =
-        reinterpret_cast<GlExtensions::ActiveTexture>(context.procAddress("glClientActiveTextureARB"));
+    // Geometry goes through display lists, never client arrays: the client-side unit switch is not needed.
     glExtensions.multiTexCoord2f =
         reinterpret_cast<GlExtensions::MultiTexCoord2f>(context.procAddress("glMultiTexCoord2fARB"));
     settings.MultiTexture = glExtensions.activeTexture != nullptr && glExtensions.multiTexCoord2f != nullptr;
@@ -60,12 +59,10 @@ void probeMultiTexture(platform::GlContext& context) {
 
 // GL 1.4 made mipmap generation core; before it, the SGIS extension offers the same.
 void probeMipmapGeneration() {
-    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     int major = 0, minor = 0;
-    const bool core = version != nullptr && sscanf(version, "%d.%d", &major, &minor) == 2 &&
-                      (major > 1 || (major == 1 && minor >= 4));
-    glExtensions.generateMipmap = core || (extensions != nullptr && strstr(extensions, "GL_SGIS_generate_mipmap"));
+    const bool core =
+        sscanf(glText(GL_VERSION), "%d.%d", &major, &minor) == 2 && (major > 1 || (major == 1 && minor >= 4));
+    glExtensions.generateMipmap = core || strstr(glText(GL_EXTENSIONS), "GL_SGIS_generate_mipmap") != nullptr;
 }
 
 }  // namespace

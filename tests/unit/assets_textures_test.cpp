@@ -3,6 +3,9 @@
 
 #include <vector>
 
+#include "assets/GlExtensions.h"
+#include "assets/TextureLoading.h"
+#include "assets/TextureUpload.h"
 #include "assets/Textures.h"
 #include "unit/HeadlessScreen.h"
 #include "unit/TestArchive.h"
@@ -76,6 +79,33 @@ TEST_F(TexturesTest, JpegTexturesAreMipmappedAndNeverShared) {
     const testing::Rgba c = testing::pixelAt(*context_, 0, 32);
     EXPECT_NEAR(c.r, 200, 6);
     EXPECT_NEAR(c.g, 40, 6);
+}
+
+// Levels made by the GL instead of the builder: every level down to 1 x 1, the first one as given, and
+// the builder's way wherever the GL cannot take the picture as it is.
+TEST_F(TexturesTest, LevelsMadeByTheGlCoverTheWholeChain) {
+    ASSERT_TRUE(glExtensions.generateMipmap);
+    struct Case {
+        int width, height;
+        int levels;  // below the first
+    };
+    const Case cases[] = {{16, 16, 4}, {32, 4, 5}, {12, 20, 4}};
+    textureLoading.mipmapsByGl = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height);
+        std::vector<unsigned char> rgb(static_cast<size_t>(c.width) * c.height * 3);
+        for (size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<unsigned char>(i % 3 == 0 ? 240 : 60);
+        const GLuint texture = uploadMipmappedTexture(3, GL_RGB, c.width, c.height, rgb.data());
+        EXPECT_EQ(parameter(texture, GL_TEXTURE_MIN_FILTER), GL_LINEAR_MIPMAP_LINEAR);
+        EXPECT_EQ(parameter(texture, GL_GENERATE_MIPMAP), GL_FALSE);
+        EXPECT_EQ(levelWidth(texture, c.levels), 1);
+        EXPECT_EQ(levelWidth(texture, c.levels + 1), 0);
+        unsigned char smallest[3] = {};
+        glGetTexImage(GL_TEXTURE_2D, c.levels, GL_RGB, GL_UNSIGNED_BYTE, smallest);
+        EXPECT_NEAR(smallest[0], 240, 2);
+        EXPECT_NEAR(smallest[1], 60, 2);
+    }
+    textureLoading.mipmapsByGl = false;
 }
 
 TEST_F(TexturesTest, MissingPicturesLogFailureAndMakeNoName) {

@@ -199,7 +199,7 @@ std::array<int, 4> extentOf(const platform::HeadlessGlContext& context, int chan
 TEST_F(OverlayTest, ProgressScreenCornerPiecesSpanTheirPixels) {
     open(Screen{1024, 768});
     overlayResources.corners[kCornerRightDown] = makeFlatTexture(0, 255, 0);
-    drawProgressScreen(3);
+    drawProgressScreen();
     EXPECT_EQ(extentOf(*context_, 1, 128), (std::array<int, 4>{1024 - 256, 0, 1023, 127}));
 }
 
@@ -211,7 +211,7 @@ TEST_F(OverlayTest, ProgressPictureKeepsItsProportionsInTheMiddle) {
         SCOPED_TRACE(c.width);
         open(Screen{c.width, c.height});
         overlayResources.loadPicture = makeFlatTexture(255, 0, 0);
-        drawProgressScreen(0);
+        drawProgressScreen();
         const double scale = c.height / 600.0;
         const std::array<int, 4> box = extentOf(*context_, 0, 128);
         EXPECT_NEAR(box[2] - box[0] + 1, 256 * scale, 1.5);

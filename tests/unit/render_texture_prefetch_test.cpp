@@ -92,5 +92,27 @@ TEST(TexturePrefetch, NamesFailuresAndTexelsAreThoseOfTheSequentialLoad) {
     EXPECT_EQ(sequential[0].levels.size(), 5u);  // 16 x 16 down to 1 x 1
 }
 
+// A picture wider than the GL takes is scaled down by the mipmap builder; the levels made ahead are
+// of the full width and cannot be uploaded as they are.
+TEST(TexturePrefetch, PictureLargerThanTheGlTakesIsScaledAsInTheSequentialLoad) {
+    GLint largest = 0;
+    {
+        auto context = testing::makeScreen(testing::Screen{8, 8});
+        ASSERT_NE(context, nullptr);
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    }
+    ASSERT_GT(largest, 0);
+    testing::ArchiveOverride archive({{"textures\long.jpg", false, testing::encodeJpeg(2 * largest, 8, 30, 160, 90)}});
+    ASSERT_TRUE(archive.ok());
+    const std::vector<Line> lines = {{TextureKind::Plain, "textures\long.jpg"}};
+    const std::vector<Loaded> sequential = loadAll(lines, false);
+    const std::vector<Loaded> ahead = loadAll(lines, true);
+    ASSERT_EQ(sequential.size(), 1u);
+    ASSERT_EQ(ahead.size(), 1u);
+    ASSERT_FALSE(sequential[0].levels.empty());
+    EXPECT_EQ(sequential[0].levels[0].size(), static_cast<size_t>(largest) * 4 * 3);
+    EXPECT_TRUE(ahead[0].levels == sequential[0].levels);
+}
+
 }  // namespace
 }  // namespace vantor
