@@ -9,9 +9,10 @@ struct GlExtensions {
     using ActiveTexture = void(APIENTRY*)(GLenum unit);
     using MultiTexCoord2f = void(APIENTRY*)(GLenum unit, GLfloat s, GLfloat t);
 
-    ActiveTexture activeTexture = nullptr;      // glActiveTextureARB
-    MultiTexCoord2f multiTexCoord2f = nullptr;  // glMultiTexCoord2fARB
-    bool generateMipmap = false;                // GL_GENERATE_MIPMAP (GL 1.4 or GL_SGIS_generate_mipmap)
+    ActiveTexture activeTexture = nullptr;        // glActiveTextureARB
+    ActiveTexture clientActiveTexture = nullptr;  // glClientActiveTextureARB
+    MultiTexCoord2f multiTexCoord2f = nullptr;    // glMultiTexCoord2fARB
+    bool generateMipmap = false;                  // GL_GENERATE_MIPMAP (GL 1.4 or GL_SGIS_generate_mipmap)
 };
 
 extern GlExtensions glExtensions;

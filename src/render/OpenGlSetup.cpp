@@ -50,7 +50,8 @@ void setLights() {
 void probeMultiTexture(platform::GlContext& context) {
     logText("Init multitexture extension ...");
     glExtensions.activeTexture = reinterpret_cast<GlExtensions::ActiveTexture>(context.procAddress("glActiveTextureARB"));
-    // Geometry goes through display lists, never client arrays: the client-side unit switch is not needed.
+    glExtensions.clientActiveTexture =
+        reinterpret_cast<GlExtensions::ActiveTexture>(context.procAddress("glClientActiveTextureARB"));
     glExtensions.multiTexCoord2f =
         reinterpret_cast<GlExtensions::MultiTexCoord2f>(context.procAddress("glMultiTexCoord2fARB"));
     settings.MultiTexture = glExtensions.activeTexture != nullptr && glExtensions.multiTexCoord2f != nullptr;
