@@ -1,5 +1,6 @@
 #include "motion/ShowSequence.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "assets/DiagnosticLog.h"
@@ -43,6 +44,16 @@ void ShowSequence::loadData(AssetService& assets, LoadProgress* progress) {
     logText("Load dynamic objects...");
     if (!loader->LoadObjectFile(dynamicObjects, "dynamic.txt")) reportDataFault("dynamic.txt", 0, "missing file");
     assets.endDataSet();
+    // The current lists take each world's lists every frame: room for the largest now, none in a frame.
+    size_t firstPass = 0, postPass = 0, objects = 0;
+    for (const auto& world : worlds) {
+        firstPass = std::max(firstPass, world->firstPass().size());
+        postPass = std::max(postPass, world->postPass().size());
+        objects = std::max(objects, world->objects.size());
+    }
+    currentFirstPass.Reserve(firstPass);
+    currentPostPass.Reserve(postPass);
+    currentWorldObjects.Reserve(objects);
     sceneClock.seconds = 0.0f;
 }
 

@@ -16,6 +16,8 @@ public:
     void Clear() { objects_.clear(); }
     // Makes this list hold the entries of `other`, reusing its storage.
     void CopyFrom(const ObjectRegistry& other) { objects_.assign(other.objects_.begin(), other.objects_.end()); }
+    // Makes room for `count` entries, so that later copies of lists up to that size allocate nothing.
+    void Reserve(size_t count) { objects_.reserve(count); }
 
     size_t size() const { return objects_.size(); }
     bool empty() const { return objects_.empty(); }
