@@ -226,6 +226,15 @@ GlContext* createMainWindow(const MainWindowRequest& request) {
     return &desktop.main;
 }
 
+void setMainWindowIcon(const unsigned char* rgba, int width, int height) {
+    if (desktop.main.window == nullptr || width <= 0 || height <= 0) return;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(rgba), width, height, 32, width * 4,
+                                                           SDL_PIXELFORMAT_RGBA32);
+    if (icon == nullptr) return;
+    SDL_SetWindowIcon(desktop.main.window, icon);  // SDL keeps a copy
+    SDL_FreeSurface(icon);
+}
+
 void* createCoverWindow(int display, const char* title) {
     SDL_Rect area;
     if (!desktop.videoUp || desktop.coverCount == kMaxCovers || SDL_GetDisplayBounds(display, &area) != 0) return nullptr;

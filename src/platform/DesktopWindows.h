@@ -33,6 +33,9 @@ bool openDesktop(bool hosted);
 // The main window and its GL context (RGBA 8888, depth 24, stencil 8, double buffered, compatibility
 // profile), not yet shown. nullptr, with the reason on standard error, when it cannot be made.
 GlContext* createMainWindow(const MainWindowRequest& request);
+
+// Gives the main window the program's icon: rgba holds width * height pixels, top row first.
+void setMainWindowIcon(const unsigned char* rgba, int width, int height);
 // A black cover over the whole of `display`, not yet shown; its handle, or nullptr when it cannot be made.
 void* createCoverWindow(int display, const char* title);
 // The main window's handle; nullptr before createMainWindow.

@@ -26,6 +26,7 @@
 #include "shell/MainLoop.h"
 #include "shell/SaverInput.h"
 #include "shell/ScreensaverApp.h"
+#include "shell/WindowIcon.h"
 
 namespace vantor {
 namespace {
@@ -197,6 +198,7 @@ int runSaver(ScreensaverApp& app) {
     if (placement.owner == InputOwner::Show) platform::hideCursor();
     platform::GlContext* context = openWindows(app, placement);
     if (context == nullptr) return failToOpenWindow(placement.owner);
+    if (placement.owner != InputOwner::Host) applyWindowIcon();
 
     initFrequency();
     saverInput.reset(placement.owner);
