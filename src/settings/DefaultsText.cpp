@@ -7,6 +7,7 @@
 #include "assets/DiagnosticLog.h"
 #include "assets/EmbeddedResources.h"
 #include "platform/MessageBox.h"
+#include "settings/AsciiCase.h"
 
 namespace vantor {
 namespace {
@@ -24,8 +25,6 @@ struct DefaultsTable {
 
 const char* const kMalformedLine = "неправильный формат файла def_settings.txt";
 const char* const kMissingKey = "Не найден параметр в файле def_settings.txt";
-
-char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::string lowered(const char* text) {
     std::string result(text);

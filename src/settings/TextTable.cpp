@@ -2,14 +2,13 @@
 
 #include "assets/DiagnosticLog.h"
 #include "assets/EmbeddedResources.h"
+#include "settings/AsciiCase.h"
 
 namespace vantor {
 
 TextTable textTable;
 
 namespace {
-
-char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
 
