@@ -54,6 +54,7 @@ public:
         for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
         if (!platform::writePngBottomUp(path.c_str(), w, h, rgba.data())) return false;
         printf("wrote %s\n", path.c_str());
+        fflush(stdout);  // a long render shows its progress even when its output goes to a file
         return true;
     }
 
