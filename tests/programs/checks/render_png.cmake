@@ -2,6 +2,7 @@
 # asked, that two of them hold the same or different pictures.
 #   cmake -DPROGRAM=path "-DARGS=a|b" "-DFILES=f1|f2" -DWIDTH=w -DHEIGHT=h [-DSAME=f1|f2] [-DDIFFERENT=f1|f2]
 #         [-DEXPECT=text|...] -P render_png.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/ExpectTexts.cmake)
 string(REPLACE "|" ";" args "${ARGS}")
 string(REPLACE "|" ";" files "${FILES}")
 foreach(f ${files})
@@ -11,15 +12,7 @@ execute_process(COMMAND ${PROGRAM} ${args} RESULT_VARIABLE code OUTPUT_VARIABLE 
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "exit code ${code}\n${out}${err}")
 endif()
-if(EXPECT)
-  string(REPLACE "|" ";" expected "${EXPECT}")
-  foreach(text ${expected})
-    string(FIND "${out}${err}" "${text}" at)
-    if(at EQUAL -1)
-      message(FATAL_ERROR "missing in the output: \"${text}\"\n${out}${err}")
-    endif()
-  endforeach()
-endif()
+expect_texts("${out}${err}" "${EXPECT}")
 foreach(f ${files})
   if(NOT EXISTS ${f})
     message(FATAL_ERROR "${f} was not written\n${out}${err}")

@@ -2,8 +2,8 @@
 #   cmake -DPROGRAM=path "-DARGS=a|b|c" "-DEXPECT=text one|text two" -DEXIT=0|nonzero
 #         [-DLINES=N] [-DENV=NAME=VALUE|...] -P run_and_expect.cmake
 # ARGS and EXPECT are separated by "|"; each EXPECT text must appear; LINES is the exact count of output lines.
+include(${CMAKE_CURRENT_LIST_DIR}/ExpectTexts.cmake)
 string(REPLACE "|" ";" args "${ARGS}")
-string(REPLACE "|" ";" expected "${EXPECT}")
 set(env_command "")
 if(ENV)
   string(REPLACE "|" ";" env_list "${ENV}")
@@ -19,12 +19,7 @@ if(EXIT STREQUAL "nonzero")
 elseif(NOT code EQUAL EXIT)
   message(FATAL_ERROR "expected exit code ${EXIT}, got ${code}\n${all}")
 endif()
-foreach(text ${expected})
-  string(FIND "${all}" "${text}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "missing in the output: \"${text}\"\n--- output ---\n${all}")
-  endif()
-endforeach()
+expect_texts("${all}" "${EXPECT}")
 if(DEFINED LINES)
   string(REGEX MATCHALL "\n" newlines "${all}")
   list(LENGTH newlines count)

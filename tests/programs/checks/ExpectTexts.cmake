@@ -1,0 +1,10 @@
+# expect_texts(OUTPUT TEXTS): fails the check unless every text of the "|"-separated TEXTS appears in OUTPUT.
+function(expect_texts output texts)
+  string(REPLACE "|" ";" expected "${texts}")
+  foreach(text ${expected})
+    string(FIND "${output}" "${text}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "missing in the output: \"${text}\"\n--- output ---\n${output}")
+    endif()
+  endforeach()
+endfunction()
