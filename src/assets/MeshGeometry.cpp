@@ -43,6 +43,7 @@ const char* MeshGeometry::Load(const char* path) {
         mesh = MeshFile{};
     }
     file.Close();
+    note = meshFileNote(mesh);
 
     const GLuint name = glGenLists(1);
     if (name == 0) return problem;

@@ -41,10 +41,10 @@ AssetResult GlAssetService::loadTexture(TextureKind kind, const char* path, bool
 }
 
 AssetResult GlAssetService::loadGeometry(const char* path) {
-    MeshGeometry geometry;
     AssetResult result;
-    result.fault = geometry.Load(path);
-    result.name = geometry.list;
+    result.fault = geometry_.Load(path);
+    result.name = geometry_.list;
+    if (!geometry_.note.empty()) result.note = geometry_.note.c_str();
     return result;
 }
 

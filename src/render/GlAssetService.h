@@ -1,6 +1,7 @@
 #pragma once
 // The asset service with a GL context current: texture lines become texture objects and geometry
 // lines display lists. The show and the still renders load their object files through it.
+#include "assets/MeshGeometry.h"
 #include "scene/AssetService.h"
 
 namespace vantor {
@@ -14,6 +15,9 @@ public:
     void beginDataSet() override;
     void endDataSet() override;
     ~GlAssetService() override;
+
+private:
+    MeshGeometry geometry_;  // its fault and note live until the next load
 };
 
 }  // namespace vantor

@@ -16,6 +16,7 @@ enum class TextureKind {
 struct AssetResult {
     unsigned name = 0;            // texture name or display list; 0 when nothing could be made
     const char* fault = nullptr;  // what was wrong with the file, for the data report; nullptr when fine
+    const char* note = nullptr;   // what the file holds beyond what is read, when it is otherwise sound
 };
 
 class AssetService {

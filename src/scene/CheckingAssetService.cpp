@@ -47,6 +47,8 @@ AssetResult CheckingAssetService::loadGeometry(const char* path) {
     }
     MeshFile mesh;
     if (!readMeshFile(file.data(), file.size(), &mesh, &lastMeshFault_)) result.fault = lastMeshFault_.c_str();
+    lastMeshNote_ = meshFileNote(mesh);
+    if (!lastMeshNote_.empty()) result.note = lastMeshNote_.c_str();
     return result;
 }
 

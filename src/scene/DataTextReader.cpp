@@ -57,6 +57,15 @@ void DataTextReader::fault(const char* format, ...) {
     reportDataFault(path_, lineNumber(), "%s", message);
 }
 
+void DataTextReader::note(const char* format, ...) {
+    char message[400];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(message, sizeof message, format, args);
+    va_end(args);
+    reportDataNote(path_, lineNumber(), "%s", message);
+}
+
 bool DataTextReader::scanned(int assigned, int wanted) {
     if (assigned >= wanted) return true;
     fault("value does not scan: \"%s\"", line_);
