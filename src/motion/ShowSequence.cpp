@@ -70,12 +70,16 @@ void ShowSequence::stepFrame(double frameDelta) {
         director.loadScene();
         director.updateCamera();
     }
+    updateObjects(frameDelta);
+    director.applyLookTargets();
+    director.eyePoint = director.position;
+}
+
+void ShowSequence::updateObjects(double frameDelta) {
     updateAll(currentFirstPass, frameDelta);
     updateAll(currentWorldObjects, frameDelta);
     updateAll(dynamicObjects, frameDelta);
     updateAll(currentPostPass, frameDelta);
-    director.applyLookTargets();
-    director.eyePoint = director.position;
 }
 
 bool ShowSequence::enterScene(World& world, const char* sceneName) {

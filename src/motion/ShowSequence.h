@@ -27,6 +27,8 @@ public:
     // One frame's steps before drawing: scene clock, camera, a scene change when the track has run out,
     // every object's Update in the four lists, the look constraints and the eye point.
     void stepFrame(double frameDelta);
+    // Every object's Update in the four lists, in that order (the part of a frame explore mode keeps).
+    void updateObjects(double frameDelta);
     // Puts the director into scene file `sceneName` of `world`, as if the show had just cut to it; false
     // when the archive has no such file.
     bool enterScene(World& world, const char* sceneName);

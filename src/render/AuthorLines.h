@@ -4,7 +4,7 @@
 namespace vantor {
 
 struct AuthorLines {
-    static constexpr int kCapacity = 4;
+    static constexpr int kCapacity = 8;
     const char* text[kCapacity] = {};
     bool fault[kCapacity] = {};  // drawn in red over a darker band
     int count = 0;
