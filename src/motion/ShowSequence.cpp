@@ -9,6 +9,7 @@
 #include "motion/SceneClock.h"
 #include "objects/ObjectBlockTypes.h"
 #include "scene/DataFaults.h"
+#include "scene/DataFileSource.h"
 #include "settings/Settings.h"
 
 namespace vantor {
@@ -86,7 +87,7 @@ bool ShowSequence::enterScene(World& world, const char* sceneName) {
     char path[SceneDirector::kDirectoryCapacity + SceneDirector::kSceneNameCapacity];
     snprintf(path, sizeof path, "%s%s", world.sceneDirectory, sceneName);
     MemoryFile file;
-    if (!file.OpenMember(path)) return false;
+    if (!openDataFile(file, path)) return false;
     file.Close();
     sceneClock.start(settings.TimeScale);
     director.activeWorld = &world;
