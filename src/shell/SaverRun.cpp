@@ -92,7 +92,8 @@ bool overlaps(const MonitorRect& a, const MonitorRect& b) {
 // cover, which would hide the show (X screens of their own are all reported at the origin).
 platform::GlContext* openWindows(ScreensaverApp& app, const Placement& placement) {
     if (placement.owner != InputOwner::Show) {
-        if (placement.owner == InputOwner::Host) logText("Draw into window 0x%lx...", placement.request.foreignWindow);
+        if (placement.owner == InputOwner::Host)
+            logText("Draw into window 0x%llx...", static_cast<unsigned long long>(placement.request.foreignWindow));
         else logText("Create window %dx%d...", placement.request.width, placement.request.height);
         return platform::createMainWindow(placement.request);
     }
