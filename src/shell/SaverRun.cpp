@@ -8,8 +8,6 @@
 
 #include "assets/DiagnosticLog.h"
 #include "audio/MusicPlayer.h"
-#include "motion/SceneClock.h"
-#include "motion/ShowSequence.h"
 #include "platform/DesktopGuardian.h"
 #include "platform/DesktopWindows.h"
 #include "platform/MessageBox.h"
@@ -20,6 +18,8 @@
 #include "render/OpenGlSetup.h"
 #include "render/OverlayResources.h"
 #include "render/ShowFrame.h"
+#include "render/ShowSequence.h"
+#include "scene/SceneClock.h"
 #include "settings/Settings.h"
 #include "shell/DisplayGeometry.h"
 #include "shell/FrameClock.h"
