@@ -1,7 +1,8 @@
 #pragma once
 // The show's start-up on a GL context, one sequence for the saver, the render tool and the benchmarks:
-// GL set up, the scenes' fog output installed, then the overlays' pictures and every data file loaded,
-// from the data source given (nullptr: whatever source is installed, the data archive by default). After it the show is ready for show.start.
+// GL set up, the scenes' fog output installed, then the overlays' pictures and every data file loaded
+// from the data source given (nullptr: the one installed, the data archive unless a tool put another
+// in its place). After it the show is ready for show.start.
 #include "platform/GlContext.h"
 #include "render/GlFogOutput.h"
 #include "scene/AssetService.h"
