@@ -5,7 +5,7 @@
 
 #include "math/Quat.h"
 #include "math/Vec3.h"
-#include "motion/KeyframeTrack.h"
+#include "scene/KeyframeTrack.h"
 
 namespace vantor {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "math/TextForms.h"
-#include "motion/SceneClock.h"
+#include "scene/SceneClock.h"
 #include "platform/Files.h"
 
 namespace vantor {

@@ -8,7 +8,7 @@
 
 #include "motion/FlightCapture.h"
 #include "motion/FreeCamera.h"
-#include "motion/ShowSequence.h"
+#include "render/ShowSequence.h"
 #include "objects/Bodies.h"
 #include "platform/InputEvent.h"
 #include "render/AuthorLines.h"

@@ -6,7 +6,7 @@
 #include "SceneTestSupport.h"
 #include "motion/FlightCapture.h"
 #include "motion/FreeCamera.h"
-#include "motion/SceneClock.h"
+#include "scene/SceneClock.h"
 #include "motion/SceneDirector.h"
 
 namespace vantor {

@@ -7,7 +7,7 @@
 
 #include "SceneTestSupport.h"
 #include "ScratchFolder.h"
-#include "motion/SceneClock.h"
+#include "scene/SceneClock.h"
 #include "shell/ExploreSession.h"
 
 namespace vantor {
