@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "assets/DataFileSource.h"
 #include "assets/MemoryFile.h"
 
 namespace vantor {
@@ -92,7 +93,7 @@ bool readMeshMember(const char* path, MeshFile* mesh) {
     *mesh = MeshFile();
     MemoryFile file;
     std::string fault;
-    if (!file.OpenMember(path))
+    if (!openDataFile(file, path))
         fault = "not in the data archive, or damaged";
     else if (readMeshFile(file.data(), file.size(), mesh, &fault))
         return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "assets/DataFileSource.h"
 #include "assets/ImagePrefetch.h"
 #include "assets/MeshGeometry.h"
 #include "assets/TextureLoading.h"
@@ -20,7 +21,8 @@ int decodeWorkers() {
 }  // namespace
 
 void GlAssetService::beginDataSet() {
-    if (!textureLoading.decodeAhead) return;
+    // The pictures decoded ahead are the archive's; a folder or other source is read as it is named.
+    if (!textureLoading.decodeAhead || dataFileSourceInstalled()) return;
     textureLoading.prefetch = std::make_unique<ImagePrefetch>(ImagePrefetch::jpegMembers(), decodeWorkers());
 }
 

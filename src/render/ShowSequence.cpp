@@ -8,7 +8,7 @@
 #include "math/Random.h"
 #include "objects/ObjectBlockTypes.h"
 #include "scene/DataFaults.h"
-#include "scene/DataFileSource.h"
+#include "assets/DataFileSource.h"
 #include "scene/SceneClock.h"
 #include "settings/Settings.h"
 

@@ -6,7 +6,7 @@
 #include "assets/LoadTga.h"
 #include "assets/MemoryFile.h"
 #include "assets/MeshFile.h"
-#include "scene/DataFileSource.h"
+#include "assets/DataFileSource.h"
 
 namespace vantor {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "scene/DataFaults.h"
-#include "scene/DataFileSource.h"
+#include "assets/DataFileSource.h"
 
 namespace vantor {
 

@@ -7,7 +7,7 @@
 #include "objects/ObjectBlockTypes.h"
 #include "scene/CheckingAssetService.h"
 #include "scene/DataFaults.h"
-#include "scene/DataFileSource.h"
+#include "assets/DataFileSource.h"
 #include "scene/ObjectFileLoader.h"
 #include "unit/TestEnvironment.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "scene/DataFileSource.h"
+#include "scene/FolderDataFiles.h"
 
 namespace vantor::tool {
 
