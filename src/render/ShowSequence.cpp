@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "assets/DataFileSource.h"
 #include "assets/DiagnosticLog.h"
 #include "assets/MemoryFile.h"
 #include "math/Random.h"
 #include "objects/ObjectBlockTypes.h"
 #include "scene/DataFaults.h"
-#include "assets/DataFileSource.h"
 #include "scene/SceneClock.h"
 #include "settings/Settings.h"
 
@@ -45,6 +45,11 @@ void ShowSequence::loadData(AssetService& assets, LoadProgress* progress) {
     logText("Load dynamic objects...");
     if (!loader->LoadObjectFile(dynamicObjects, "dynamic.txt")) reportDataFault("dynamic.txt", 0, "missing file");
     assets.endDataSet();
+    reserveCurrentLists();
+    sceneClock.seconds = 0.0f;
+}
+
+void ShowSequence::reserveCurrentLists() {
     // The current lists take each world's lists every frame: room for the largest now, none in a frame.
     size_t firstPass = 0, postPass = 0, objects = 0;
     for (const auto& world : worlds) {
@@ -55,7 +60,6 @@ void ShowSequence::loadData(AssetService& assets, LoadProgress* progress) {
     currentFirstPass.Reserve(firstPass);
     currentPostPass.Reserve(postPass);
     currentWorldObjects.Reserve(objects);
-    sceneClock.seconds = 0.0f;
 }
 
 void ShowSequence::start(uint32_t seed) {
@@ -104,6 +108,18 @@ void ShowSequence::refreshCurrentLists() {
     currentFirstPass.CopyFrom(world->firstPass());
     currentPostPass.CopyFrom(world->postPass());
     currentWorldObjects.CopyFrom(world->objects);
+}
+
+void ShowSequence::takeDataFrom(ShowSequence& fresh) {
+    std::swap(environments, fresh.environments);
+    std::swap(worlds, fresh.worlds);
+    std::swap(dynamicObjects, fresh.dynamicObjects);
+    std::swap(loader, fresh.loader);
+    currentFirstPass.Clear();
+    currentWorldObjects.Clear();
+    currentPostPass.Clear();
+    reserveCurrentLists();
+    director.forgetData();
 }
 
 void ShowSequence::clearLists() {

@@ -19,6 +19,13 @@ std::string findEntry(const std::string& folder, const std::string& name) {
     return found;
 }
 
+std::unique_ptr<std::string> readBytes(const std::filesystem::path& path) {
+    auto bytes = std::make_unique<std::string>();
+    std::string problem;
+    if (!platform::readWholeFile(path.string(), *bytes, problem)) return nullptr;
+    return bytes;
+}
+
 }  // namespace
 
 std::string FolderDataFiles::find(const std::string& folded) const {
@@ -36,44 +43,64 @@ std::string FolderDataFiles::find(const std::string& folded) const {
     }
 }
 
+bool FolderDataFiles::hand(MemoryFile& file, const std::string* bytes) {
+    if (bytes == nullptr) return false;
+    file.OpenBytes(reinterpret_cast<const unsigned char*>(bytes->data()), static_cast<uint32_t>(bytes->size()));
+    return true;
+}
+
 bool FolderDataFiles::open(MemoryFile& file, const char* path) {
     file.OpenBytes(nullptr, 0);
     const std::string key = foldedMemberPath(path);
     auto known = files_.find(key);
     if (known != files_.end()) {
         ReadFile& read = known->second;
+        if (!reloading_) return hand(file, read.kept.get());
+        if (read.fresh != nullptr) return hand(file, read.fresh.get());
         const platform::FileStamp now = platform::fileStamp(read.onDisk);
-        if (now != read.stamp) {
-            read.stamp = now;  // a file gone or unreadable counts as seen, until it changes again
-            std::string bytes, problem;
-            if (!now.exists || !platform::readWholeFile(read.onDisk.string(), bytes, problem)) return false;
-            replaced_.push_back(std::move(read.bytes));
-            read.bytes = std::make_unique<std::string>(std::move(bytes));
-        }
-        file.OpenBytes(reinterpret_cast<const unsigned char*>(read.bytes->data()),
-                       static_cast<uint32_t>(read.bytes->size()));
-        return true;
+        if (now == read.seen) return hand(file, read.kept.get());
+        read.seen = now;  // a file gone or unreadable counts as seen, until it changes again
+        if (now.exists) read.fresh = readBytes(read.onDisk);
+        return hand(file, read.fresh.get());
     }
     if (missing_.count(key) != 0) return false;
-    const std::string onDisk = find(key);
     ReadFile read;
-    read.onDisk = onDisk;
-    read.stamp = platform::fileStamp(read.onDisk);  // before reading: an edit while reading shows later
-    std::string bytes, problem;
-    if (onDisk.empty() || !read.stamp.exists || !platform::readWholeFile(onDisk, bytes, problem)) {
+    read.onDisk = find(key);
+    read.seen = platform::fileStamp(read.onDisk);  // before reading: an edit while reading shows later
+    std::unique_ptr<std::string> bytes = read.onDisk.empty() || !read.seen.exists ? nullptr : readBytes(read.onDisk);
+    if (bytes == nullptr) {
         missing_[key] = true;
         return false;
     }
-    read.bytes = std::make_unique<std::string>(std::move(bytes));
-    const ReadFile& kept = files_.emplace(key, std::move(read)).first->second;
-    file.OpenBytes(reinterpret_cast<const unsigned char*>(kept.bytes->data()), static_cast<uint32_t>(kept.bytes->size()));
-    return true;
+    (reloading_ ? read.fresh : read.kept) = std::move(bytes);
+    const ReadFile& entry = files_.emplace(key, std::move(read)).first->second;
+    return hand(file, reloading_ ? entry.fresh.get() : entry.kept.get());
 }
 
 bool FolderDataFiles::changedOnDisk() const {
     for (const auto& [key, read] : files_)
-        if (platform::fileStamp(read.onDisk) != read.stamp) return true;
+        if (platform::fileStamp(read.onDisk) != read.seen) return true;
     return false;
+}
+
+void FolderDataFiles::startReload() {
+    reloading_ = true;
+    missing_.clear();
+}
+
+void FolderDataFiles::keepReload() {
+    for (auto& [key, read] : files_) {
+        if (read.fresh == nullptr) continue;
+        if (read.kept != nullptr) retired_.push_back(std::move(read.kept));
+        read.kept = std::move(read.fresh);
+    }
+    reloading_ = false;
+}
+
+void FolderDataFiles::dropReload() {
+    for (auto& [key, read] : files_)
+        if (read.fresh != nullptr) retired_.push_back(std::move(read.fresh));
+    reloading_ = false;
 }
 
 }  // namespace vantor

@@ -83,32 +83,50 @@ TEST(FolderDataFiles, FindsWhatTheArchivePackedFromItFinds) {
     }
 }
 
-TEST(FolderDataFiles, AFileChangedOnDiskIsReadAgainAndEarlierBytesStay) {
+std::string bytesOf(const MemoryFile& file) { return std::string(reinterpret_cast<const char*>(file.data()), file.size()); }
+
+// Edits come in through a reload only, which is kept or dropped whole.
+TEST(FolderDataFiles, EditsComeInThroughAReloadThatIsKeptOrDropped) {
     test::ScratchFolder scratch;
     scratch.write("scene.txt", "first");
     FolderDataFiles folder(scratch.path().string());
-    MemoryFile held;
+    MemoryFile held, other;
     ASSERT_TRUE(folder.open(held, "SCENE.TXT"));
     EXPECT_FALSE(folder.changedOnDisk());
-    MemoryFile other;
     EXPECT_FALSE(folder.open(other, "new.txt"));
 
     std::this_thread::sleep_for(std::chrono::milliseconds(20));  // a later modification time
-    scratch.write("scene.txt", "second, longer");
+    scratch.write("scene.txt", "half");
     scratch.write("new.txt", "new");
     EXPECT_TRUE(folder.changedOnDisk());
-    MemoryFile again;
-    ASSERT_TRUE(folder.open(again, "scene.txt"));
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(again.data()), again.size()), "second, longer");
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(held.data()), held.size()), "first") << "still valid";
+    ASSERT_TRUE(folder.open(other, "scene.txt"));
+    EXPECT_EQ(bytesOf(other), "first") << "the show plays what it loaded until a reload";
+
+    folder.startReload();
+    ASSERT_TRUE(folder.open(other, "scene.txt"));
+    EXPECT_EQ(bytesOf(other), "half");
+    EXPECT_TRUE(folder.open(other, "new.txt")) << "a reload looks again for missing files";
     EXPECT_FALSE(folder.changedOnDisk());
-    EXPECT_FALSE(folder.open(again, "new.txt")) << "missing until asked to look again";
-    folder.forgetMissing();
-    EXPECT_TRUE(folder.open(again, "new.txt"));
+    folder.dropReload();
+    ASSERT_TRUE(folder.open(other, "scene.txt"));
+    EXPECT_EQ(bytesOf(other), "first") << "a dropped reload leaves the last good bytes";
+    EXPECT_FALSE(folder.changedOnDisk()) << "the dropped edit counts as seen";
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    scratch.write("scene.txt", "whole, at last");
+    EXPECT_TRUE(folder.changedOnDisk()) << "the finished write is a change of its own";
+    folder.startReload();
+    ASSERT_TRUE(folder.open(other, "scene.txt"));
+    folder.keepReload();
+    ASSERT_TRUE(folder.open(other, "scene.txt"));
+    EXPECT_EQ(bytesOf(other), "whole, at last");
+    EXPECT_EQ(bytesOf(held), "first") << "bytes handed out earlier stay valid";
 
     std::filesystem::remove(scratch.path() / "scene.txt");
     EXPECT_TRUE(folder.changedOnDisk());
-    EXPECT_FALSE(folder.open(again, "scene.txt"));
+    folder.startReload();
+    EXPECT_FALSE(folder.open(other, "scene.txt"));
+    folder.dropReload();
     EXPECT_FALSE(folder.changedOnDisk()) << "a file gone counts as seen";
 }
 
