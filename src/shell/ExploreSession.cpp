@@ -36,6 +36,20 @@ void ExploreSession::begin() {
     camera_.place(director.position, director.orientation);
     sceneTrack_ = director.cameraTrack;
     objectTime_ = sceneClock.seconds;
+    collectBodies();
+    snprintf(messageText_, sizeof messageText_, "keys go to %s", flightPath_.c_str());
+    updateTexts();
+}
+
+void ExploreSession::dataReloaded() {
+    sceneTrack_ = show_.director.cameraTrack;
+    if (playing_) togglePlaying();
+    collectBodies();
+    nextBody_ = 0;
+}
+
+void ExploreSession::collectBodies() {
+    SceneDirector& director = show_.director;
     show_.refreshCurrentLists();
     bodies_.clear();
     Body body;
@@ -46,8 +60,6 @@ void ExploreSession::begin() {
     // The director's orient and crosslook lines would turn the free camera: explore has none.
     director.orientTarget = nullptr;
     director.crosslookFrom = director.crosslookTo = nullptr;
-    snprintf(messageText_, sizeof messageText_, "keys go to %s", flightPath_.c_str());
-    updateTexts();
 }
 
 void ExploreSession::handle(const platform::InputEvent& event) {

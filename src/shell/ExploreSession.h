@@ -23,6 +23,8 @@ public:
     // Takes the camera from the director's pose and the bodies from the active world and the scene's
     // ships; the ships stand where the scene has them at its current clock.
     void begin();
+    // After the show took a data set loaded again: the bodies are the new data's; camera and flight stay.
+    void dataReloaded();
     void handle(const platform::InputEvent& event);
     // One frame: the flight played or the free camera flown, the objects moved at the chosen scene time,
     // and the camera handed to the director for drawing. False once the author asked to leave.
@@ -37,6 +39,7 @@ public:
     const FlightCapture& flight() const { return flight_; }
 
 private:
+    void collectBodies();
     void captureKey();
     void togglePlaying();
     void jumpToNextBody();

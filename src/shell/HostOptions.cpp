@@ -191,6 +191,10 @@ bool parseHostOptions(int argc, char** argv, const char* screensaverWindow, Host
         error = "option --scene needs --world";
         return false;
     }
+    if (!options.world.empty() && options.scene.empty() && !options.explore) {
+        error = "option --world needs --scene (or --explore)";
+        return false;
+    }
     if (options.loop && options.scene.empty()) {
         error = "option --loop needs --scene";
         return false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 #include <cmath>
 #include <vector>
 
@@ -156,6 +157,14 @@ TEST_F(OverlayTest, AuthorLinesStandAtTheTopLeftInStrokes) {
         }
     EXPECT_GT(red, 50);
     EXPECT_EQ(at(450, 225).b, 204) << "the picture below the lines is untouched";
+    // A line wider than the window goes on in the row below.
+    glClear(GL_COLOR_BUFFER_BIT);
+    AuthorLines wide;
+    const std::string long200(200, 'I');
+    wide.add(long200.c_str());
+    drawAuthorLines(wide);
+    EXPECT_GT(at(static_cast<int>(margin + glyph / 3), static_cast<int>(450 - row * 1.5f)).r, 200) << "second row";
+    EXPECT_EQ(at(static_cast<int>(margin + glyph / 3), static_cast<int>(450 - row * 2.5f)).b, 204) << "no third";
     EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST) && glIsEnabled(GL_LIGHTING) && glIsEnabled(GL_TEXTURE_2D));
     GLint source, destination;
     glGetIntegerv(GL_BLEND_SRC, &source);
