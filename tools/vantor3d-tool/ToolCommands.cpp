@@ -16,7 +16,8 @@ const CommandEntry commands[] = {
     {"help", "help                      this list", nullptr},
     {"archive", "archive list [FILE]       member files of the archive, path and size\n"
                 "  archive cat [FILE] MEMBER one member's bytes on standard output\n"
-                "  archive pack DIR OUT      a folder tree packed into a data archive", runArchiveCommand},
+                "  archive pack DIR OUT      a folder tree packed into a data archive\n"
+                "  archive unpack [FILE] DIR every member written into a new folder, for --dir", runArchiveCommand},
     {"image", "image decode FILE OUT     a JPEG or TGA decoded as the loaders do, as PPM, PAM or PGM", runImageCommand},
     {"mesh", "mesh info FILE            counts, bounds and whether the mesh file is valid", runMeshCommand},
     {"check", "check [--archive FILE | --dir DIR]   every data file read and checked", runCheck},
