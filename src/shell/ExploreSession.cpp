@@ -57,9 +57,11 @@ void ExploreSession::collectBodies() {
         if (asBody(object, body)) bodies_.push_back(body);
     for (SceneObject* object : show_.dynamicObjects)
         if (asBody(object, body)) bodies_.push_back(body);
-    // The director's orient and crosslook lines would turn the free camera: explore has none.
+    // The scene's look lines would turn the free camera, and its fades would cover the world it stands
+    // still in: explore has neither.
     director.orientTarget = nullptr;
     director.crosslookFrom = director.crosslookTo = nullptr;
+    director.fadeFromBlack = director.fadeToBlack = director.fadeFromWhite = director.fadeToWhite = FadeWindow();
 }
 
 void ExploreSession::handle(const platform::InputEvent& event) {
