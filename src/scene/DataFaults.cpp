@@ -10,9 +10,12 @@ namespace {
 
 DataFaultSink* installedSink = nullptr;
 
-void deliver(bool note, const char* path, int line, const char* format, va_list args) {
+}  // namespace
+
+void reportDataArgs(DataReport kind, const char* path, int line, const char* format, va_list args) {
     char message[512];
     vsnprintf(message, sizeof message, format, args);
+    const bool note = kind == DataReport::Note;
     logText("%s:%d: %s%s\n", path, line, note ? "note: " : "", message);
     if (installedSink == nullptr) return;
     if (note)
@@ -20,8 +23,6 @@ void deliver(bool note, const char* path, int line, const char* format, va_list 
     else
         installedSink->dataFault(path, line, message);
 }
-
-}  // namespace
 
 DataFaultSink* setDataFaultSink(DataFaultSink* sink) {
     DataFaultSink* previous = installedSink;
@@ -32,14 +33,14 @@ DataFaultSink* setDataFaultSink(DataFaultSink* sink) {
 void reportDataFault(const char* path, int line, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    deliver(false, path, line, format, args);
+    reportDataArgs(DataReport::Fault, path, line, format, args);
     va_end(args);
 }
 
 void reportDataNote(const char* path, int line, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    deliver(true, path, line, format, args);
+    reportDataArgs(DataReport::Note, path, line, format, args);
     va_end(args);
 }
 

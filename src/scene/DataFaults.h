@@ -3,6 +3,8 @@
 // to the sink that a checking tool installs; the show itself carries on after every one. Notes are
 // lines that load as written but may not say what their author meant: reported the same way, they
 // do not make a file fail.
+#include <cstdarg>
+
 namespace vantor {
 
 class DataFaultSink {
@@ -15,7 +17,11 @@ public:
 // Installs the sink (nullptr: the log only); returns the previous one.
 DataFaultSink* setDataFaultSink(DataFaultSink* sink);
 
+enum class DataReport { Fault, Note };
+
 void reportDataFault(const char* path, int line, const char* format, ...) __attribute__((format(printf, 3, 4)));
 void reportDataNote(const char* path, int line, const char* format, ...) __attribute__((format(printf, 3, 4)));
+// Either, for readers that take their own variable arguments.
+void reportDataArgs(DataReport kind, const char* path, int line, const char* format, va_list args);
 
 }  // namespace vantor

@@ -49,21 +49,17 @@ int DataTextReader::lineNumber() const {
 }
 
 void DataTextReader::fault(const char* format, ...) {
-    char message[400];
     va_list args;
     va_start(args, format);
-    vsnprintf(message, sizeof message, format, args);
+    reportDataArgs(DataReport::Fault, path_, lineNumber(), format, args);
     va_end(args);
-    reportDataFault(path_, lineNumber(), "%s", message);
 }
 
 void DataTextReader::note(const char* format, ...) {
-    char message[400];
     va_list args;
     va_start(args, format);
-    vsnprintf(message, sizeof message, format, args);
+    reportDataArgs(DataReport::Note, path_, lineNumber(), format, args);
     va_end(args);
-    reportDataNote(path_, lineNumber(), "%s", message);
 }
 
 bool DataTextReader::scanned(int assigned, int wanted) {

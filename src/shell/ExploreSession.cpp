@@ -26,8 +26,8 @@ float axis(const bool* held, char plus, char minus) {
 
 }  // namespace
 
-ExploreSession::ExploreSession(ShowSequence& show, std::string flightPath, float step)
-    : show_(show), flightPath_(std::move(flightPath)) {
+ExploreSession::ExploreSession(ShowSequence& sequence, std::string flightPath, float step)
+    : show_(sequence), flightPath_(std::move(flightPath)) {
     if (step > 0.0f) flight_.setStep(step);
 }
 

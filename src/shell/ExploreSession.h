@@ -18,7 +18,7 @@ namespace vantor {
 class ExploreSession {
 public:
     // Captured keys go to the scene file at `flightPath`, `step` seconds apart (0: the default step).
-    ExploreSession(ShowSequence& show, std::string flightPath, float step);
+    ExploreSession(ShowSequence& sequence, std::string flightPath, float step);
 
     // Takes the camera from the director's pose and the bodies from the active world and the scene's
     // ships; the ships stand where the scene has them at its current clock.

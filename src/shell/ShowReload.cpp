@@ -25,8 +25,8 @@ std::string currentSceneName(const SceneDirector& director) {
 
 }  // namespace
 
-ShowReload::ShowReload(ShowSequence& show, FolderDataFiles& folder, AssetService& assets)
-    : show_(show), folder_(folder), assets_(assets), previousSink_(setDataFaultSink(this)) {}
+ShowReload::ShowReload(ShowSequence& sequence, FolderDataFiles& folder, AssetService& assets)
+    : show_(sequence), folder_(folder), assets_(assets), previousSink_(setDataFaultSink(this)) {}
 
 ShowReload::~ShowReload() { setDataFaultSink(previousSink_); }
 

@@ -21,7 +21,7 @@ public:
     static constexpr double kReloadedNoteSeconds = 3.0;
 
     // Installs itself as the fault sink: the faults of the running show are the ones a reload may keep.
-    ShowReload(ShowSequence& show, FolderDataFiles& folder, AssetService& assets);
+    ShowReload(ShowSequence& sequence, FolderDataFiles& folder, AssetService& assets);
     ~ShowReload() override;
     ShowReload(const ShowReload&) = delete;
     ShowReload& operator=(const ShowReload&) = delete;

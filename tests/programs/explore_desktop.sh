@@ -9,21 +9,12 @@ tool=$2
 source_show=$3
 work=$(mktemp -d)
 source "$(dirname "$0")/desktop_session.sh"
-export XDG_CONFIG_HOME=$work/config LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=2 SDL_AUDIODRIVER=dummy CI=true
-export VANTOR3D_LOG=$work/show.log
+source "$(dirname "$0")/show_session.sh"
 cp -r "$source_show" "$work/show"
 flight=$work/show/worlds/green/green1plt/scenes/flight.txt
 
 start_xvfb
-"$exe" --explore --dir "$work/show" --world green1plt --scene plt0.txt --window=480x360 --step 4 \
-    >"$work/show.out" 2>&1 &
-show_pid=$!
-started_pids+=($show_pid)
-log_has() { grep -aqF -- "$1" "$VANTOR3D_LOG" 2>/dev/null; }
-wait_for 60 log_has "Starting main loop" || fail "explore mode did not start: $(cat "$work/show.out")"
-window=""
-find_window() { window=$(window_named "Vantor 3D ScreenSaver") && [[ -n $window ]]; }
-wait_for 20 find_window || fail "no window"
+start_show --explore --dir "$work/show" --world green1plt --scene plt0.txt --window=480x360 --step 4
 sleep 0.5
 
 # The lines stand at the top left: bright strokes in the first rows.

@@ -3,5 +3,4 @@ add_test(NAME reload_picks_up_an_edited_scene_and_refuses_a_broken_one
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/reload_desktop.sh $<TARGET_FILE:vantor3d>
     ${PROJECT_SOURCE_DIR}/tests/fixtures/scene/show)
 set_tests_properties(reload_picks_up_an_edited_scene_and_refuses_a_broken_one PROPERTIES
-  ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/desktop_libraries.supp:print_suppressions=0"
   TIMEOUT 180)

@@ -9,8 +9,7 @@ exe=$1
 source_show=$2
 work=$(mktemp -d)
 source "$(dirname "$0")/desktop_session.sh"
-export XDG_CONFIG_HOME=$work/config LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=2 SDL_AUDIODRIVER=dummy CI=true
-export VANTOR3D_LOG=$work/show.log
+source "$(dirname "$0")/show_session.sh"
 
 cp -r "$source_show" "$work/show"
 scene=$work/show/worlds/green/green1plt/scenes/plt0.txt
@@ -28,16 +27,7 @@ towards="0 0.707107 0 0.707107"
 write_scene "$away"
 
 start_xvfb
-"$exe" --dir "$work/show" --world green1plt --scene plt0.txt --window=320x240 --no-music --no-clock \
-    >"$work/show.out" 2>&1 &
-show_pid=$!
-started_pids+=($show_pid)
-
-log_has() { grep -aqF -- "$1" "$VANTOR3D_LOG" 2>/dev/null; }
-wait_for 60 log_has "Starting main loop" || fail "the show did not start: $(cat "$work/show.out")"
-window=""
-find_window() { window=$(window_named "Vantor 3D ScreenSaver") && [[ -n $window ]]; }
-wait_for 20 find_window || fail "no show window"
+start_show --dir "$work/show" --world green1plt --scene plt0.txt --window=320x240 --no-music --no-clock
 
 # The mean red of the window's middle, 0 to 1.
 middle_red() { import -window "$window" -crop 40x40+140+100 +repage -format '%[fx:mean.r]' info: 2>/dev/null; }

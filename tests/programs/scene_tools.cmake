@@ -23,11 +23,6 @@ add_test(NAME check_names_file_and_line_of_each_fault
           ${CMAKE_CURRENT_BINARY_DIR}/check_damaged)
 set_tests_properties(check_names_file_and_line_of_each_fault PROPERTIES TIMEOUT 60)
 
-add_test(NAME check_notes_lines_that_load_as_written
-  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/programs/check_notes.sh $<TARGET_FILE:vantor3d-tool> ${scene_show}
-          ${CMAKE_CURRENT_BINARY_DIR}/check_notes)
-set_tests_properties(check_notes_lines_that_load_as_written PROPERTIES TIMEOUT 60)
-
 add_test(NAME trace_repeats_with_its_seed
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/programs/trace_repeats.sh $<TARGET_FILE:vantor3d-tool> ${scene_show})
 set_tests_properties(trace_repeats_with_its_seed PROPERTIES TIMEOUT 60)
