@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The new world of docs/AUTHORING.md, made from the page's own blocks in an unpacked data set: the
-# folder checks clean and the new world's scene draws.
+# unpacked folder draws as the archive does, and with the new world it checks clean and its scene draws.
 # Usage: authoring_walkthrough.sh VANTOR3D_TOOL AUTHORING_MD WORK
 set -euo pipefail
 tool=$1 page=$2 work=$3
@@ -15,6 +15,10 @@ block() {
         started { sub(/^    /, ""); print }' "$page" | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'
 }
 "$tool" archive unpack mydata > /dev/null
+# The unpacked folder plays as the archive it came from, to the pixel.
+"$tool" render --dir mydata --at 3 --size 160x90 --seed 1 --clock 10:00:00 -o folder.png > /dev/null &&
+    "$tool" render --at 3 --size 160x90 --seed 1 --clock 10:00:00 -o archive.png > /dev/null &&
+    cmp -s folder.png archive.png || { echo "FAIL: the unpacked folder draws otherwise than the archive"; exit 1; }
 mkdir -p mydata/worlds/mine/scenes
 block "A grey moon with a station beside it." > mydata/worlds/mine/world.txt
 # The scene of the new world is the block that starts "scene" and flies for twenty seconds.
