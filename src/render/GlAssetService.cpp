@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 #include "assets/DataFileSource.h"
 #include "assets/ImagePrefetch.h"
@@ -39,6 +40,7 @@ AssetResult GlAssetService::loadTexture(TextureKind kind, const char* path, bool
         case TextureKind::Lens: result.name = loadLensTexture(path); break;
     }
     if (result.name == 0) result.fault = "image missing or not decodable";
+    else made_.textures.push_back(result.name);
     return result;
 }
 
@@ -47,7 +49,15 @@ AssetResult GlAssetService::loadGeometry(const char* path) {
     result.fault = geometry_.Load(path);
     result.name = geometry_.list;
     if (!geometry_.note.empty()) result.note = geometry_.note.c_str();
+    if (result.name != 0) made_.lists.push_back(result.name);
     return result;
+}
+
+AssetNames GlAssetService::takeNamesMade() { return std::exchange(made_, AssetNames{}); }
+
+void GlAssetService::release(const AssetNames& names) {
+    if (!names.textures.empty()) glDeleteTextures(static_cast<GLsizei>(names.textures.size()), names.textures.data());
+    for (unsigned list : names.lists) glDeleteLists(list, 1);
 }
 
 }  // namespace vantor

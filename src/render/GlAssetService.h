@@ -14,10 +14,13 @@ public:
     // With textureLoading.decodeAhead: the archive's pictures decoded on workers until the data set is in.
     void beginDataSet() override;
     void endDataSet() override;
+    AssetNames takeNamesMade() override;
+    void release(const AssetNames& names) override;
     ~GlAssetService() override;
 
 private:
     MeshGeometry geometry_;  // its fault and note live until the next load
+    AssetNames made_;
 };
 
 }  // namespace vantor

@@ -115,6 +115,7 @@ void ShowSequence::takeDataFrom(ShowSequence& fresh) {
     std::swap(worlds, fresh.worlds);
     std::swap(dynamicObjects, fresh.dynamicObjects);
     std::swap(loader, fresh.loader);
+    std::swap(spaceDust.texture, fresh.spaceDust.texture);
     currentFirstPass.Clear();
     currentWorldObjects.Clear();
     currentPostPass.Clear();

@@ -36,8 +36,8 @@ public:
     void refreshCurrentLists();
     // Empties the catalogues and lists at shutdown; the objects stay alive with the loader.
     void clearLists();
-    // Takes the catalogues, the dynamic objects and their loader from `fresh` (a data set loaded again)
-    // and hands this one's back to it, to go with it. The director keeps its state but points at no
+    // Takes the catalogues, the dynamic objects, their loader and the space dust's picture from `fresh`
+    // (a data set loaded again) and hands this one's back to it, to go with it. The director keeps its state but points at no
     // world, object or track of the old data: the caller enters a scene of the new data next.
     void takeDataFrom(ShowSequence& fresh);
 

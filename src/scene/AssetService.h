@@ -3,6 +3,7 @@
 // answers are texture objects and display lists; without one the files are decoded and checked only,
 // and the names are stand-ins, so that every loader runs with no display.
 #include <cstdint>
+#include <vector>
 
 namespace vantor {
 
@@ -11,6 +12,12 @@ enum class TextureKind {
     Detail,  // an object's detail texture: mipmapped RGB from a JPEG archive member
     Tga,     // a loading-screen image: mipmapped RGBA from a TGA resource
     Lens,    // a flare's lens image: single-level RGB from a JPEG archive member
+};
+
+// The textures and display lists one data set's loading made, so that they can go with it.
+struct AssetNames {
+    std::vector<unsigned> textures;
+    std::vector<unsigned> lists;
 };
 
 struct AssetResult {
@@ -31,6 +38,9 @@ public:
     // Around the loading of a whole data set, for work that may run ahead of the texture lines.
     virtual void beginDataSet() {}
     virtual void endDataSet() {}
+    // What the loads since the last call made; the caller frees it with release once nothing draws it.
+    virtual AssetNames takeNamesMade() { return {}; }
+    virtual void release(const AssetNames&) {}
 };
 
 }  // namespace vantor

@@ -7,6 +7,7 @@
 #include "assets/DiagnosticLog.h"
 #include "assets/MemberPath.h"
 #include "scene/SceneClock.h"
+#include "shell/FrameClock.h"
 
 namespace vantor {
 namespace {
@@ -57,7 +58,13 @@ bool ShowReload::reload() {
     const std::string sceneName = currentSceneName(director);
     const float sceneTime = sceneClock.seconds;
     logText("Reload the data folder: world %s, scene %s at %.2f s\n", worldName.c_str(), sceneName.c_str(), sceneTime);
+    FrameClock took;
+    took.restart();
 
+    // The first reload finds the start-up's names still with the service.
+    AssetNames started = assets_.takeNamesMade();
+    playing_.textures.insert(playing_.textures.end(), started.textures.begin(), started.textures.end());
+    playing_.lists.insert(playing_.lists.end(), started.lists.begin(), started.lists.end());
     reloading_ = true;
     reloadFaults_.clear();
     firstNewFault_.clear();
@@ -73,8 +80,10 @@ bool ShowReload::reload() {
         firstNewFault_ = world->sceneDirectory + sceneName + ":0: scene file missing";
     reloading_ = false;
     sceneClock.seconds = sceneTime;
+    AssetNames made = assets_.takeNamesMade();
 
     if (!firstNewFault_.empty()) {
+        assets_.release(made);
         folder_.dropReload();
         faultLine_ = firstNewFault_;
         logText("Reload kept the last good data: %s\n", faultLine_.c_str());
@@ -84,6 +93,8 @@ bool ShowReload::reload() {
     tolerated_ = reloadFaults_;
     faultLine_.clear();
     show_.takeDataFrom(*fresh);
+    assets_.release(playing_);  // nothing draws the old data any more
+    playing_ = std::move(made);
     World* taken = FindWorld(show_.worlds, worldName.c_str());
     if (sceneName.empty() || !show_.enterScene(*taken, sceneName.c_str())) director.activeWorld = taken;
     // The same moment of the scene again, unless the edited flight ends before it.
@@ -91,7 +102,8 @@ bool ShowReload::reload() {
     const bool within = !track.empty() && sceneTime < track[track.size() - 1].time;
     sceneClock.seconds = within ? sceneTime : 0.0f;
     show_.refreshCurrentLists();
-    snprintf(reloadedText_, sizeof reloadedText_, "reloaded");
+    snprintf(reloadedText_, sizeof reloadedText_, "reloaded in %.2f s", took.measure());
+    logText("Reloaded in %s\n", reloadedText_ + strlen("reloaded in "));
     sinceReload_ = 0.0;
     return true;
 }

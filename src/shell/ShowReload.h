@@ -45,6 +45,7 @@ private:
     double sincePoll_ = 0.0;
     double sinceReload_ = 1e9;
     bool reloading_ = false;
+    AssetNames playing_;  // the textures and lists of the data the show plays
     std::set<std::string> tolerated_;  // faults of the data the show plays
     std::set<std::string> reloadFaults_;
     std::string firstNewFault_;
