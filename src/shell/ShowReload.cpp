@@ -60,11 +60,35 @@ bool ShowReload::reload() {
     logText("Reload the data folder: world %s, scene %s at %.2f s\n", worldName.c_str(), sceneName.c_str(), sceneTime);
     FrameClock took;
     took.restart();
-
     // The first reload finds the start-up's names still with the service.
     AssetNames started = assets_.takeNamesMade();
     playing_.textures.insert(playing_.textures.end(), started.textures.begin(), started.textures.end());
     playing_.lists.insert(playing_.lists.end(), started.lists.begin(), started.lists.end());
+
+    std::unique_ptr<ShowSequence> fresh = loadAgain(worldName, sceneName);
+    sceneClock.seconds = sceneTime;  // loading set the clock going for the fresh scene
+    AssetNames made = assets_.takeNamesMade();
+    if (!firstNewFault_.empty()) {
+        assets_.release(made);
+        folder_.dropReload();
+        faultLine_ = firstNewFault_;
+        logText("Reload kept the last good data: %s\n", faultLine_.c_str());
+        return false;
+    }
+    folder_.keepReload();
+    tolerated_ = reloadFaults_;
+    faultLine_.clear();
+    show_.takeDataFrom(*fresh);
+    assets_.release(playing_);  // nothing draws the old data any more
+    playing_ = std::move(made);
+    enterAgain(worldName, sceneName, sceneTime);
+    snprintf(reloadedText_, sizeof reloadedText_, "reloaded in %.2f s", took.measure());
+    logText("Reloaded in %s\n", reloadedText_ + strlen("reloaded in "));
+    sinceReload_ = 0.0;
+    return true;
+}
+
+std::unique_ptr<ShowSequence> ShowReload::loadAgain(const std::string& worldName, const std::string& sceneName) {
     reloading_ = true;
     reloadFaults_.clear();
     firstNewFault_.clear();
@@ -79,33 +103,18 @@ bool ShowReload::reload() {
              firstNewFault_.empty())
         firstNewFault_ = world->sceneDirectory + sceneName + ":0: scene file missing";
     reloading_ = false;
-    sceneClock.seconds = sceneTime;
-    AssetNames made = assets_.takeNamesMade();
+    return fresh;
+}
 
-    if (!firstNewFault_.empty()) {
-        assets_.release(made);
-        folder_.dropReload();
-        faultLine_ = firstNewFault_;
-        logText("Reload kept the last good data: %s\n", faultLine_.c_str());
-        return false;
-    }
-    folder_.keepReload();
-    tolerated_ = reloadFaults_;
-    faultLine_.clear();
-    show_.takeDataFrom(*fresh);
-    assets_.release(playing_);  // nothing draws the old data any more
-    playing_ = std::move(made);
-    World* taken = FindWorld(show_.worlds, worldName.c_str());
-    if (sceneName.empty() || !show_.enterScene(*taken, sceneName.c_str())) director.activeWorld = taken;
+void ShowReload::enterAgain(const std::string& worldName, const std::string& sceneName, float sceneTime) {
+    SceneDirector& director = show_.director;
+    World* world = FindWorld(show_.worlds, worldName.c_str());
+    if (sceneName.empty() || !show_.enterScene(*world, sceneName.c_str())) director.activeWorld = world;
     // The same moment of the scene again, unless the edited flight ends before it.
     const KeyframeTrack& track = director.cameraTrack;
     const bool within = !track.empty() && sceneTime < track[track.size() - 1].time;
     sceneClock.seconds = within ? sceneTime : 0.0f;
     show_.refreshCurrentLists();
-    snprintf(reloadedText_, sizeof reloadedText_, "reloaded in %.2f s", took.measure());
-    logText("Reloaded in %s\n", reloadedText_ + strlen("reloaded in "));
-    sinceReload_ = 0.0;
-    return true;
 }
 
 void ShowReload::fillLines(AuthorLines& lines) const {

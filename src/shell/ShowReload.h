@@ -4,6 +4,7 @@
 // entered again at the same scene time; only when that went without a new fault does the show take the
 // new data. A file that does not read keeps the last good show, and its fault (file, line, message)
 // stays over the picture until an edit loads; a half-written file is read again on the next change.
+#include <memory>
 #include <set>
 #include <string>
 
@@ -38,6 +39,12 @@ public:
     void dataNote(const char*, int, const char*) override {}
 
 private:
+    // The data set loaded beside the running one, the world and scene entered in it; its first new
+    // fault in firstNewFault_.
+    std::unique_ptr<ShowSequence> loadAgain(const std::string& worldName, const std::string& sceneName);
+    // The show, on the data it took, back in the world and scene it played, at the same time.
+    void enterAgain(const std::string& worldName, const std::string& sceneName, float sceneTime);
+
     ShowSequence& show_;
     FolderDataFiles& folder_;
     AssetService& assets_;
