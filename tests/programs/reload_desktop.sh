@@ -14,11 +14,14 @@ source "$(dirname "$0")/show_session.sh"
 cp -r "$source_show" "$work/show"
 scene=$work/show/worlds/green/green1plt/scenes/plt0.txt
 
-# write_scene QUATERNION: a scene that holds the camera at the origin, turned by QUATERNION. Written
-# beside the scene and renamed over it, as editors save.
-write_scene() {
+# scene_text QUATERNION: a scene that holds the camera at the origin, turned by QUATERNION.
+scene_text() {
     local key="keyframe\r\ntime %s\r\nposition V(0 0 0)\r\nquaternion Q($1)\r\nend\r\n\r\n"
-    printf "scene\r\nKEYFRAMES\r\n$key$key""ENDKEYS\r\nend" 0 60 > "$scene.new"
+    printf "scene\r\nKEYFRAMES\r\n$key$key""ENDKEYS\r\nend" 0 60
+}
+# write_scene QUATERNION: written beside the scene and renamed over it, as editors save.
+write_scene() {
+    scene_text "$1" > "$scene.new"
     mv "$scene.new" "$scene"
 }
 # Towards +z nothing stands; towards -z the red backdrop picture (env V(0 0 -100)) fills the middle.
@@ -42,8 +45,7 @@ log_has "Reload the data folder: world green1plt, scene plt0.txt" || fail "no re
 
 # Saved while the editor is still writing: the first half of a file that turns the camera away.
 sleep 0.1
-write_scene "$away"
-head -c 60 "$scene" > "$scene.half"
+scene_text "$away" | head -c 60 > "$scene.half"
 mv "$scene.half" "$scene"
 wait_for 10 log_has 'Reload kept the last good data: worlds\green\green1plt\scenes\plt0.txt:' ||
     fail "the half-written scene was not refused with its file and line: $(tail -c 400 "$VANTOR3D_LOG")"
