@@ -1,6 +1,6 @@
 #include "render/ClockOverlay.h"
 
-#include <GL/gl.h>
+#include "platform/OpenGl.h"
 
 #include <cstdio>
 #include <ctime>

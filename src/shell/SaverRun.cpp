@@ -1,6 +1,6 @@
 #include "shell/SaverRun.h"
 
-#include <GL/gl.h>
+#include "platform/OpenGl.h"
 
 #include <cstdio>
 #include <cstdlib>
