@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "assets/ArchiveFile.h"
+#include "platform/DesktopWindows.h"
 #include "platform/Displays.h"
 #include "settings/ConfigurationDialog.h"
 #include "settings/DefaultsText.h"
@@ -134,6 +135,10 @@ int runScreensaver(int argc, char** argv) {
     std::string error;
     if (!parseHostOptions(argc, argv, getenv("XSCREENSAVER_WINDOW"), host, saverArguments, error)) {
         fprintf(stderr, "vantor3d: %s (see vantor3d --help)\n", error.c_str());
+        return 2;
+    }
+    if ((host.windowId != 0 || host.root) && platform::hostWindowRefusal() != nullptr) {
+        fprintf(stderr, "vantor3d: --window-id and --root %s\n", platform::hostWindowRefusal());
         return 2;
     }
     if (host.help) {

@@ -32,4 +32,6 @@ unsigned long rootWindowId() {
     return root;
 }
 
+const char* hostWindowRefusal() { return nullptr; }
+
 }  // namespace vantor::platform
