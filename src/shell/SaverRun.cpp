@@ -8,8 +8,6 @@
 
 #include "assets/DiagnosticLog.h"
 #include "audio/MusicPlayer.h"
-#include "motion/SceneClock.h"
-#include "motion/ShowSequence.h"
 #include "platform/DesktopGuardian.h"
 #include "platform/DesktopWindows.h"
 #include "platform/MessageBox.h"
@@ -20,6 +18,8 @@
 #include "render/OpenGlSetup.h"
 #include "render/OverlayResources.h"
 #include "render/ShowFrame.h"
+#include "render/ShowSequence.h"
+#include "scene/SceneClock.h"
 #include "settings/Settings.h"
 #include "shell/DisplayGeometry.h"
 #include "shell/FrameClock.h"
@@ -92,7 +92,8 @@ bool overlaps(const MonitorRect& a, const MonitorRect& b) {
 // cover, which would hide the show (X screens of their own are all reported at the origin).
 platform::GlContext* openWindows(ScreensaverApp& app, const Placement& placement) {
     if (placement.owner != InputOwner::Show) {
-        if (placement.owner == InputOwner::Host) logText("Draw into window 0x%lx...", placement.request.foreignWindow);
+        if (placement.owner == InputOwner::Host)
+            logText("Draw into window 0x%llx...", static_cast<unsigned long long>(placement.request.foreignWindow));
         else logText("Create window %dx%d...", placement.request.width, placement.request.height);
         return platform::createMainWindow(placement.request);
     }

@@ -12,22 +12,22 @@ int ignoreXError(Display*, XErrorEvent*) { return 0; }
 
 // Asked on a connection of our own: the video system ends the process on an X error, where a window id
 // that names no window is only a mistake to report.
-bool host::foreignWindowExists(unsigned long id) {
+bool host::foreignWindowExists(NativeWindowHandle id) {
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) return false;
     XErrorHandler previous = XSetErrorHandler(ignoreXError);
     XWindowAttributes attributes;
-    const bool exists = XGetWindowAttributes(display, id, &attributes) != 0;
+    const bool exists = XGetWindowAttributes(display, static_cast<Window>(id), &attributes) != 0;
     XSync(display, False);
     XSetErrorHandler(previous);
     XCloseDisplay(display);
     return exists;
 }
 
-unsigned long rootWindowId() {
+NativeWindowHandle rootWindowId() {
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) return 0;
-    const unsigned long root = DefaultRootWindow(display);
+    const NativeWindowHandle root = DefaultRootWindow(display);
     XCloseDisplay(display);
     return root;
 }

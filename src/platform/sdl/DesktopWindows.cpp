@@ -135,7 +135,7 @@ SDL_Window* makeMainWindow(const MainWindowRequest& request) {
                                 request.height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     case ShowSurface::ForeignWindow:
         if (!host::foreignWindowExists(request.foreignWindow)) {
-            SDL_SetError("there is no X window 0x%lx", request.foreignWindow);
+            SDL_SetError("there is no X window 0x%llx", static_cast<unsigned long long>(request.foreignWindow));
             return nullptr;
         }
         SDL_SetHint(SDL_HINT_VIDEO_FOREIGN_WINDOW_OPENGL, "1");

@@ -1,9 +1,11 @@
 #pragma once
 // What the SDL backend needs from the system beneath SDL: each system's backend folder supplies these.
+#include "platform/NativeWindow.h"
+
 namespace vantor::platform::host {
 
 // Whether the window a host named exists, asked so that a wrong id is a message and not a fatal error.
-bool foreignWindowExists(unsigned long id);
+bool foreignWindowExists(NativeWindowHandle id);
 
 // Called once the main window has its GL context: keeps the display's GL driver module loaded for the
 // rest of the process, where the system would unload it.
