@@ -229,7 +229,7 @@ INT_PTR CALLBACK configurationProc(HWND window, UINT message, WPARAM wParam, LPA
 
 }  // namespace
 
-int showConfigurationDialog(DialogLogic& logic, unsigned long parentWindow) {
+int showConfigurationDialog(DialogLogic& logic, NativeWindowHandle parentWindow) {
     INITCOMMONCONTROLSEX controls;
     controls.dwSize = sizeof controls;
     controls.dwICC = ICC_STANDARD_CLASSES | ICC_BAR_CLASSES;

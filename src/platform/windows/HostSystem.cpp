@@ -6,7 +6,7 @@
 
 namespace vantor::platform::host {
 
-bool foreignWindowExists(unsigned long id) { return IsWindow(reinterpret_cast<HWND>(static_cast<uintptr_t>(id))) != 0; }
+bool foreignWindowExists(NativeWindowHandle id) { return IsWindow(reinterpret_cast<HWND>(id)) != 0; }
 
 // Windows keeps the GL driver loaded with the context, and its audio says nothing without a device.
 void keepDisplayDriverLoaded() {}

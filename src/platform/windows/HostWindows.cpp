@@ -3,7 +3,7 @@
 namespace vantor::platform {
 
 // A host's window is an X window: xscreensaver's and the root window's ids mean nothing here.
-unsigned long rootWindowId() { return 0; }
+NativeWindowHandle rootWindowId() { return 0; }
 
 const char* hostWindowRefusal() { return "draw into an X window, and Windows has none"; }
 

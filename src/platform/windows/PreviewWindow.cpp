@@ -87,7 +87,7 @@ bool registerPreviewClass(HINSTANCE instance) {
 
 }  // namespace
 
-int runPreviewWindow(unsigned long parentWindow, const PreviewPicture& picture) {
+int runPreviewWindow(NativeWindowHandle parentWindow, const PreviewPicture& picture) {
     // A number that names no window would still make a window of our own: refuse it here.
     HWND parent = reinterpret_cast<HWND>(static_cast<uintptr_t>(parentWindow));
     if (parent == nullptr || !IsWindow(parent)) return 0;
