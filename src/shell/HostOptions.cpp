@@ -178,8 +178,9 @@ std::string joinCommandLine(const char* program, const std::vector<std::string>&
     return text;
 }
 
-void printUsage(FILE* out, const char* program) {
-    fprintf(out,
+std::string usageText(const char* program, const std::string& settingsPlace) {
+    char text[4096];
+    snprintf(text, sizeof text,
             "Usage: %s [switch] [options]\n"
             "Vantor 3D, a 3D space screensaver.\n"
             "\n"
@@ -209,8 +210,9 @@ void printUsage(FILE* out, const char* program) {
             "  --wide-screen, --no-wide-screen  bars at the top and bottom (16:9)\n"
             "  --camera-speed N                 0 (calm) to 3 (fastest)\n"
             "\n"
-            "Settings are kept in $XDG_CONFIG_HOME/vantor3d/settings.conf (default ~/.config).\n",
-            program);
+            "Settings are kept in %s.\n",
+            program, settingsPlace.c_str());
+    return text;
 }
 
 }  // namespace vantor

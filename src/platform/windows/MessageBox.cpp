@@ -35,4 +35,16 @@ void showMessageBox(const char* caption, const char* text, MessageIcon icon) {
     MessageBoxW(nullptr, widened(text).c_str(), widened(caption).c_str(), MB_OK | style | MB_SETFOREGROUND);
 }
 
+// A program started from a console (or with its output redirected) prints; one started from the
+// desktop has nowhere to print to.
+void showLongText(const char* caption, const char* text) {
+    HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (out != nullptr && out != INVALID_HANDLE_VALUE) {
+        fputs(text, stdout);
+        fflush(stdout);
+        return;
+    }
+    MessageBoxW(nullptr, widened(text).c_str(), widened(caption).c_str(), MB_OK | MB_ICONINFORMATION);
+}
+
 }  // namespace vantor::platform
