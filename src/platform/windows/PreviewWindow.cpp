@@ -10,7 +10,7 @@ namespace {
 constexpr const wchar_t* kPreviewClass = L"ORBXPreview";
 constexpr int kPreviewBitmap = 118;
 
-// Made before the window and kept for the life of the process.
+// The picture of the preview window now open; made before the window, kept until it is gone.
 HBITMAP pictureBitmap = nullptr;
 
 // The picture's pixels in a bitmap the window can copy from; the executable's own bitmap when the
@@ -97,18 +97,20 @@ int runPreviewWindow(NativeWindowHandle parentWindow, const PreviewPicture& pict
     RECT area;
     if (!GetClientRect(parent, &area)) return 0;
     AdjustWindowRect(&area, WS_CHILD | WS_VISIBLE, FALSE);
-    if (pictureBitmap == nullptr) pictureBitmap = makeBitmap(picture);
+    pictureBitmap = makeBitmap(picture);
     HWND window = CreateWindowExW(0, kPreviewClass, L"ORBX", WS_CHILD | WS_VISIBLE, area.left, area.top,
                                   area.right - area.left, area.bottom - area.top, parent, nullptr, instance, nullptr);
-    if (window == nullptr) return 0;
-    ShowWindow(window, SW_SHOW);
-
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
+    if (window != nullptr) {
+        ShowWindow(window, SW_SHOW);
+        MSG message;
+        while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
     }
-    return 1;
+    if (pictureBitmap != nullptr) DeleteObject(pictureBitmap);
+    pictureBitmap = nullptr;
+    return window != nullptr ? 1 : 0;
 }
 
 }  // namespace vantor::platform
