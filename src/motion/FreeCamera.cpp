@@ -12,7 +12,7 @@ Quat multiply(const Quat& a, const Quat& b) {
 }
 
 Quat axisAngle(const Vec3& axis, float degrees) {
-    const double half = degrees * M_PI / 360.0;
+    const double half = degrees * 3.14159265358979323846 / 360.0;  // half the angle, in radians
     const float s = static_cast<float>(std::sin(half));
     return {axis.x * s, axis.y * s, axis.z * s, static_cast<float>(std::cos(half))};
 }
