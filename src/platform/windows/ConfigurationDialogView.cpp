@@ -9,6 +9,9 @@
 #include <map>
 #include <string>
 
+#include "platform/MessageBox.h"
+#include "platform/windows/WideText.h"
+
 namespace vantor::platform {
 namespace {
 
@@ -50,16 +53,12 @@ struct DialogView {
 
 // The text table is UTF-8; a language file in the Windows code page is shown in that code page.
 std::wstring wide(const std::string& text) {
-    if (text.empty()) return std::wstring();
-    for (UINT codePage : {UINT(CP_UTF8), UINT(CP_ACP)}) {
-        const DWORD flags = codePage == CP_UTF8 ? MB_ERR_INVALID_CHARS : 0;
-        const int length = MultiByteToWideChar(codePage, flags, text.data(), static_cast<int>(text.size()), nullptr, 0);
-        if (length <= 0) continue;
-        std::wstring result(static_cast<size_t>(length), L'\0');
-        MultiByteToWideChar(codePage, flags, text.data(), static_cast<int>(text.size()), result.data(), length);
-        return result;
-    }
-    return std::wstring();
+    const int size = static_cast<int>(text.size());
+    if (text.empty() || MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0) > 0)
+        return widened(text);
+    std::wstring result(static_cast<size_t>(MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0)), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text.data(), size, result.data(), static_cast<int>(result.size()));
+    return result;
 }
 
 void setText(DialogView& view, int id, const std::string& text) {
@@ -155,7 +154,10 @@ void openWebPage(DialogView& view) {
 }
 
 void onOk(DialogView& view) {
+    // A store that fails says why on standard error; the user gets one box, the dialog's own.
+    allowDesktopMessageBoxes(false);
     const DialogOutcome outcome = view.logic.press(kOkButton);
+    allowDesktopMessageBoxes(true);
     if (outcome == DialogOutcome::Stored) {
         EndDialog(view.window, 1);
         return;
