@@ -7,6 +7,9 @@ find_package(JPEG REQUIRED)
 find_package(LibArchive REQUIRED)
 find_package(SDL2 REQUIRED CONFIG)
 find_package(SDL2_mixer REQUIRED CONFIG)
+# SDL2_mixer names the Ogg decoder's library alone; the decoder needs libvorbis and libogg after it.
+find_package(Vorbis REQUIRED CONFIG)
+set_property(TARGET SDL2_mixer::SDL2_mixer-static APPEND PROPERTY INTERFACE_LINK_LIBRARIES Vorbis::vorbisfile)
 # The static libarchive's header must not ask for DLL imports.
 set_property(TARGET LibArchive::LibArchive APPEND PROPERTY INTERFACE_COMPILE_DEFINITIONS LIBARCHIVE_STATIC)
 

@@ -1,14 +1,7 @@
 # A cross build embeds what the build machine's generators made (VANTOR_GENERATED_FROM, a Linux build):
-# the data archive, the loading pictures and the icon, and the preview still for the saver.
-set(generated ${VANTOR_GENERATED_FROM})
-set(pictures ${generated}/gen/pictures)
-list(APPEND VANTOR_RESOURCE_ENTRIES
-  ENTRY CustomData 136 - ${generated}/gen/data.rar
-  ENTRY CustomData 129 - ${pictures}/4loader_rd.tga
-  ENTRY CustomData 130 - ${pictures}/4loader_ld.tga
-  ENTRY CustomData 131 - ${pictures}/4loader_ru.tga
-  ENTRY CustomData 132 - ${pictures}/4loader_lu.tga
-  ENTRY CustomData 133 - ${pictures}/load.jpg
-  ENTRY CustomData 134 - ${pictures}/loadg.jpg
-  ENTRY Icon 111 - ${pictures}/icon.tga
-)
+# the data archive, and the loading pictures and icon that resources/parts/loading.cmake lists.
+list(APPEND VANTOR_RESOURCE_ENTRIES ENTRY CustomData 136 - ${VANTOR_GENERATED_FROM}/gen/data.rar)
+set(VANTOR_PICTURE_DIR ${VANTOR_GENERATED_FROM}/gen/pictures)
+include(${CMAKE_CURRENT_LIST_DIR}/parts/loading.cmake)
+# The pictures are made already; their generator is not part of this build.
+list(REMOVE_ITEM VANTOR_RESOURCE_DEPENDS vantor_textures)

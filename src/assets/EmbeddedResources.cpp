@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "assets/MemberPath.h"
 #include "platform/ExecutableResources.h"
 
 namespace vantor {
@@ -19,14 +20,8 @@ std::vector<Override>& overrides() {
     return all;
 }
 
-char lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool sameType(const char* a, const char* b) {
-    for (;; ++a, ++b) {
-        if (lowered(*a) != lowered(*b)) return false;
-        if (*a == '\0') return true;
-    }
-}
+// Type names compare as member paths do: ASCII letters without regard to case.
+bool sameType(const char* a, const char* b) { return sameMemberPath(a, b); }
 
 }  // namespace
 

@@ -14,12 +14,11 @@
 #include "platform/SingleShow.h"
 #include "platform/TerminationSignals.h"
 #include "render/GlAssetService.h"
-#include "render/GlFogOutput.h"
 #include "render/LoadingScreen.h"
 #include "render/OpenGlSetup.h"
-#include "render/OverlayResources.h"
 #include "render/ShowFrame.h"
 #include "render/ShowSequence.h"
+#include "render/ShowStartUp.h"
 #include "scene/SceneClock.h"
 #include "settings/Settings.h"
 #include "shell/DisplayGeometry.h"
@@ -209,16 +208,10 @@ int runSaver(ScreensaverApp& app) {
     platform::showShowWindows();
     adoptDrawableSize(*context);
 
-    logText("Initialize OpenGL");
-    initOpenGL(*context);
-    // The scenes' fog lines reach GL only through this; without it fogged meshes take GL's default fog.
-    static GlFogOutput fogOutput;
-    show.director.fogOutput = &fogOutput;
-    logText("Load resources");
-    loadOverlayResources();
+    ShowStartUp startUp(*context);
     GlAssetService assets;
     LoadingProgressScreen progress(*context);
-    show.loadData(assets, &progress);
+    startUp.load(assets, &progress);
 
     if (settings.EnableMusic) startMusic();
     runTimedLoadingScreen(*context);

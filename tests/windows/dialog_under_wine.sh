@@ -11,6 +11,8 @@ english=$3
 german=$4
 work=$(mktemp -d)
 source "$(dirname "$0")/wine_session.sh"
+# The programs decide on message boxes themselves: here a box is shown, and answered.
+unset CI VANTOR_MESSAGE_BOXES
 key='HKCU\Software\Vantor 3D Screensaver'
 
 start_wine

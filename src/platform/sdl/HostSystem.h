@@ -11,6 +11,9 @@ bool foreignWindowExists(NativeWindowHandle id);
 // rest of the process, where the system would unload it.
 void keepDisplayDriverLoaded();
 
+// Whether a message box can reach the user's desktop (else it goes to standard error only).
+bool desktopShowsMessageBoxes();
+
 // Called before the audio output opens: the system's sound library keeps its complaints to itself when
 // there is no sound card (the show then runs silent without a word).
 void quietSoundLibrary();

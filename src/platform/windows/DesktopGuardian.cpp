@@ -21,10 +21,17 @@ void restoreDesktop() {
     ChangeDisplaySettingsW(nullptr, 0);
 }
 
-// A crash skips the take-down: the ramp and mode are put back before the process dies.
+// A crash skips the take-down: the ramp and mode are put back before the process dies, and the
+// process ends there, without a crash dialog over the desktop it has just given back. What the run-time
+// library's own filter handles (a signal handler of the program) goes on as before.
 LONG WINAPI onUnhandledException(EXCEPTION_POINTERS* exception) {
+    if (previousFilter != nullptr && previousFilter(exception) == EXCEPTION_CONTINUE_EXECUTION)
+        return EXCEPTION_CONTINUE_EXECUTION;
     restoreDesktop();
-    return previousFilter != nullptr ? previousFilter(exception) : EXCEPTION_CONTINUE_SEARCH;
+    static const char kSaid[] = "vantor3d: the show crashed; the screen's gamma ramp and mode are put back\n";
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_ERROR_HANDLE), kSaid, sizeof kSaid - 1, &written, nullptr);
+    return EXCEPTION_EXECUTE_HANDLER;
 }
 
 }  // namespace
