@@ -108,8 +108,9 @@ LC_ALL=de_DE.UTF-8 before_keys=german_texts run_dialog "$(language_text "$german
 stored_values() { wine reg query "$key" 2>/dev/null | grep -c REG_ || true; }
 [[ $(stored_values) == 0 ]] || fail "Escape stored the settings"
 
-# /c:HANDLE and /c HANDLE make the dialog owned by that window; a number that names no window, by none.
-for form in colon space none; do
+# /c:HANDLE and /c HANDLE make the dialog owned by that window; a number that names no window, or
+# garbage after the switch, by none.
+for form in colon space none garbage; do
     wine "$host" owner "$saver" "$form" >"$work/owner.txt" 2>&1 || fail "/c ($form): $(cat "$work/owner.txt")"
 done
 

@@ -3,7 +3,8 @@
 //   saver_host preview SAVER FORM   /p:HANDLE or /p HANDLE (FORM "colon" or "space"): the child window
 //                                   of class ORBXPreview over black, ending with the parent
 //   saver_host owner SAVER FORM     /c:HANDLE or /c HANDLE (FORM "colon" or "space"): the dialog is owned by
-//                                   the window; "none" passes a number that names no window: no owner
+//                                   the window; "none" passes a number that names no window and
+//                                   "garbage" no number: no owner
 //   saver_host answer SAVER ARGS... runs the saver, answers its message boxes with OK, prints their
 //                                   texts and the exit code, and exits with the saver's exit code
 //   saver_host control ID           the state of control ID of the open configuration dialog (0: the dialog)
@@ -192,9 +193,12 @@ int preview(const std::wstring& saver, const std::wstring& form) {
 int owner(const std::wstring& saver, const std::wstring& form) {
     HWND window = makeParent();
     const std::wstring handle = std::to_wstring(reinterpret_cast<uintptr_t>(window));
-    const bool noWindow = form == L"none";
-    // A handle value that names no window: an odd number is never a window handle.
-    const std::wstring arguments = noWindow ? L"/c:1234567" : form == L"space" ? L"/c " + handle : L"/c:" + handle;
+    // An odd number is never a window handle; garbage names no number at all.
+    const bool noWindow = form == L"none" || form == L"garbage";
+    const std::wstring arguments = form == L"none"      ? L"/c:1234567"
+                                   : form == L"garbage" ? L"/c:\x01zz%s"
+                                   : form == L"space"   ? L"/c " + handle
+                                                        : L"/c:" + handle;
     const Started started = start(saver, arguments);
     check(started.ok, "the saver starts");
     if (!started.ok) return 1;
@@ -308,7 +312,7 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"control" && argc == 3) return control(_wtoi(argv[2]));
     if (command == L"focus" && argc == 3) return focus(_wtoi(argv[2]));
     if (command == L"lock" && argc == 2) return lockSettings();
-    std::fprintf(stderr, "usage: saver_host preview SAVER colon|space | owner SAVER colon|space|none | answer SAVER ARGS... | "
+    std::fprintf(stderr, "usage: saver_host preview SAVER colon|space | owner SAVER colon|space|none|garbage | answer SAVER ARGS... | "
                          "control ID | focus ID | lock\n");
     return 2;
 }
