@@ -7,24 +7,17 @@
 #include <thread>
 #include <vector>
 
+#include "HostWindow.h"
 #include "platform/PreviewWindow.h"
 
 namespace {
 
+using namespace host;
 using vantor::platform::PreviewPicture;
 using vantor::platform::runPreviewWindow;
 
-constexpr int kParentWidth = 240;
-constexpr int kParentHeight = 180;
 constexpr uint32_t kPictureWidth = 155;
 constexpr uint32_t kPictureHeight = 115;
-
-int failures = 0;
-
-void check(bool passed, const char* what) {
-    std::printf("%s: %s\n", passed ? "ok" : "FAIL", what);
-    if (!passed) ++failures;
-}
 
 // A picture whose every pixel differs from its neighbours and from black.
 std::vector<uint8_t> testPattern() {
@@ -37,26 +30,6 @@ std::vector<uint8_t> testPattern() {
             pixel[2] = uint8_t(200 - (x + y) % 150);
         }
     return rgb;
-}
-
-void pump(DWORD milliseconds) {
-    const DWORD end = GetTickCount() + milliseconds;
-    do {
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-        Sleep(10);
-    } while (int(end - GetTickCount()) > 0);
-}
-
-HWND makeParent() {
-    WNDCLASSW windowClass = {};
-    windowClass.lpfnWndProc = DefWindowProcW;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    windowClass.lpszClassName = L"PreviewTestParent";
-    RegisterClassW(&windowClass);
-    return CreateWindowExW(0, L"PreviewTestParent", L"Preview test", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
-                           kParentWidth, kParentHeight, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
 // The parent's client area as 0x00RRGGBB, top row first.
@@ -136,7 +109,6 @@ int differing(const std::vector<DWORD>& shown, const Expected& expected) {
 void checkPreview(const char* what, const PreviewPicture& picture, const Expected& expected) {
     std::printf("-- %s\n", what);
     HWND parent = makeParent();
-    pump(200);
     int result = -1;
     std::thread preview([&] {
         result = runPreviewWindow(reinterpret_cast<uintptr_t>(parent), picture);
@@ -144,7 +116,7 @@ void checkPreview(const char* what, const PreviewPicture& picture, const Expecte
 
     HWND child = nullptr;
     for (int i = 0; i < 300 && child == nullptr; ++i) {
-        pump(20);
+        pumpFor(20);
         child = FindWindowExW(parent, nullptr, L"ORBXPreview", L"ORBX");
     }
     check(child != nullptr, "an ORBXPreview child titled ORBX");
@@ -155,7 +127,7 @@ void checkPreview(const char* what, const PreviewPicture& picture, const Expecte
         std::vector<DWORD> shown;
         int count = -1;
         for (int i = 0; i < 100 && count != 0; ++i) {
-            pump(50);
+            pumpFor(50);
             shown = readWindow(parent);
             count = differing(shown, expected);
         }
@@ -174,7 +146,7 @@ void checkPreview(const char* what, const PreviewPicture& picture, const Expecte
         RedrawWindow(child, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
         count = -1;
         for (int i = 0; i < 100 && count != 0; ++i) {
-            pump(50);
+            pumpFor(50);
             count = differing(readWindow(parent), expected);
         }
         check(count == 0, "painted again on the next paint");

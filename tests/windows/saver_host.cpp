@@ -16,21 +16,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
+
+#include "HostWindow.h"
 
 namespace {
 
+using namespace host;
+
 constexpr int kPreviewBitmap = 118;
-constexpr int kParentWidth = 240;  // larger than the picture: black shows around it
-constexpr int kParentHeight = 180;
 constexpr DWORD kPatienceMs = 30000;
-
-int failures = 0;
-
-void check(bool passed, const char* what) {
-    std::printf("%s: %s\n", passed ? "ok" : "FAIL", what);
-    if (!passed) ++failures;
-}
 
 std::string utf8(const std::wstring& text) {
     if (text.empty()) return std::string();
@@ -52,19 +46,6 @@ std::wstring className(HWND window) {
     return name;
 }
 
-// Lets our own window answer the system while we wait for another process.
-void pumpFor(DWORD milliseconds) {
-    const DWORD end = GetTickCount() + milliseconds;
-    do {
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-        Sleep(20);
-    } while (int(end - GetTickCount()) > 0);
-}
-
 template <typename Found>
 bool waitFor(Found found) {
     const DWORD start = GetTickCount();
@@ -73,22 +54,6 @@ bool waitFor(Found found) {
         pumpFor(100);
     }
     return false;
-}
-
-HWND makeParent() {
-    WNDCLASSW windowClass = {};
-    windowClass.lpfnWndProc = DefWindowProcW;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    windowClass.lpszClassName = L"SaverHost";
-    RegisterClassW(&windowClass);
-    RECT area = {0, 0, kParentWidth, kParentHeight};
-    const DWORD style = WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN;
-    AdjustWindowRect(&area, style, FALSE);
-    HWND window = CreateWindowExW(0, L"SaverHost", L"Saver host", style, 0, 0, area.right - area.left,
-                                  area.bottom - area.top, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    pumpFor(300);
-    return window;
 }
 
 struct Started {
