@@ -1,6 +1,7 @@
 #!/bin/bash
 # Hostile data under Wine: vantor3d-tool.exe check is silent on the shipped data and names file and
-# line in a damaged copy of the small show; a damaged --archive is one message box and a failure.
+# line in a damaged copy of the small show; --root is refused; a damaged --archive is one message box
+# and a failure.
 set -u
 build=$1 show=$2 work=$3
 source "$(dirname "$0")/wine_session.sh"
@@ -20,6 +21,12 @@ status=$?
 report=$(tr -d '\r' <"$work/report.txt")
 [[ $status -ne 0 ]] || fail "check exited 0 on damaged data"
 grep -qxF 'worlds\galaxy\scenes\scene2.txt:9: key times do not rise' <<<"$report" || fail "check did not name the fault: $report"
+
+# The options that draw into X windows are refused with a reason.
+VANTOR_MESSAGE_BOXES=stderr timeout 60 wine "$build/vantor3d.scr" --root >"$work/root.txt" 2>&1 </dev/null
+status=$?
+[[ $status -eq 2 ]] || fail "--root ended with $status"
+grep -qF -- '--window-id and --root draw into an X window' "$work/root.txt" || fail "--root: $(cat "$work/root.txt")"
 
 # A damaged archive: the box is the only window, and closing it ends the program with a failure.
 printf 'Rar!\x1a\x07\x00 not an archive' >"$work/damaged.rar"
