@@ -1,9 +1,7 @@
 #include "platform/ValueStore.h"
 
-#include <map>
-
 #include "platform/Files.h"
-#include "platform/common/ValueNameKey.h"
+#include "platform/common/NamedValueMap.h"
 
 namespace vantor::platform {
 namespace {
@@ -59,23 +57,19 @@ public:
                 problems_.push_back(path_ + ":" + std::to_string(lineNumber) + ": not a stored setting, ignored");
                 continue;
             }
-            values_[valueNameKey(name)] = value;
+            values_.set(name, value);
         }
     }
 
     bool read(const char* name, uint32_t& value) const override {
-        auto found = values_.find(valueNameKey(name));
-        if (found == values_.end()) return false;
-        value = found->second;
-        return true;
+        return values_.find(name, value);
     }
 
     bool writeAll(const std::vector<NamedValue>& values, std::string& error) override {
         std::string text = "# Vantor 3D settings: one name=number line per value, written by the settings dialog\n";
         for (const NamedValue& named : values) text += std::string(named.name) + "=" + std::to_string(named.value) + "\n";
         if (!writeFileAtomically(path_, text, error)) return false;
-        values_.clear();
-        for (const NamedValue& named : values) values_[valueNameKey(named.name)] = named.value;
+        values_.replaceAll(values);
         return true;
     }
 
@@ -84,7 +78,7 @@ public:
 
 private:
     std::string path_;
-    std::map<std::string, uint32_t> values_;
+    NamedValueMap values_;
     std::vector<std::string> problems_;
 };
 

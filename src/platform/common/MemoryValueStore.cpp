@@ -1,8 +1,6 @@
 #include "platform/ValueStore.h"
 
-#include <map>
-
-#include "platform/common/ValueNameKey.h"
+#include "platform/common/NamedValueMap.h"
 
 namespace vantor::platform {
 namespace {
@@ -11,22 +9,18 @@ namespace {
 class MemoryValueStore final : public ValueStore {
 public:
     bool read(const char* name, uint32_t& value) const override {
-        auto found = values_.find(valueNameKey(name));
-        if (found == values_.end()) return false;
-        value = found->second;
-        return true;
+        return values_.find(name, value);
     }
 
     bool writeAll(const std::vector<NamedValue>& values, std::string&) override {
-        values_.clear();
-        for (const NamedValue& named : values) values_[valueNameKey(named.name)] = named.value;
+        values_.replaceAll(values);
         return true;
     }
 
     std::string location() const override { return "memory"; }
 
 private:
-    std::map<std::string, uint32_t> values_;
+    NamedValueMap values_;
 };
 
 }  // namespace

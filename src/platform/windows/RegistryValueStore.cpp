@@ -3,9 +3,8 @@
 #include <windows.h>
 
 #include <cstring>
-#include <map>
 
-#include "platform/common/ValueNameKey.h"
+#include "platform/common/NamedValueMap.h"
 #include "platform/windows/WideText.h"
 
 namespace vantor::platform {
@@ -32,27 +31,21 @@ public:
             const LONG result = RegEnumValueW(handle, index, name, &nameLength, nullptr, &type, data, &size);
             if (result == ERROR_NO_MORE_ITEMS) break;
             const std::string valueName = narrowed(std::wstring(name, nameLength));
-            if (result == ERROR_MORE_DATA) {
-                problems_.push_back(location() + "\\" + valueName + ": not a 32-bit number, ignored");
-                continue;
-            }
-            if (result != ERROR_SUCCESS) break;
-            if (type != REG_DWORD || size != sizeof data) {
+            if (result != ERROR_SUCCESS && result != ERROR_MORE_DATA) break;
+            // More data than four bytes is not a number of ours either.
+            if (result == ERROR_MORE_DATA || type != REG_DWORD || size != sizeof data) {
                 problems_.push_back(location() + "\\" + valueName + ": not a 32-bit number, ignored");
                 continue;
             }
             uint32_t value = 0;
             memcpy(&value, data, sizeof value);
-            values_[valueNameKey(valueName)] = value;
+            values_.set(valueName, value);
         }
         RegCloseKey(handle);
     }
 
     bool read(const char* name, uint32_t& value) const override {
-        auto found = values_.find(valueNameKey(name));
-        if (found == values_.end()) return false;
-        value = found->second;
-        return true;
+        return values_.find(name, value);
     }
 
     bool writeAll(const std::vector<NamedValue>& values, std::string& error) override {
@@ -72,7 +65,7 @@ public:
                         systemErrorText(static_cast<unsigned long>(result));
                 break;
             }
-            values_[valueNameKey(named.name)] = named.value;
+            values_.set(named.name, named.value);
         }
         RegCloseKey(handle);
         return result == ERROR_SUCCESS;
@@ -83,7 +76,7 @@ public:
 
 private:
     std::wstring key_;
-    std::map<std::string, uint32_t> values_;
+    NamedValueMap values_;
     std::vector<std::string> problems_;
 };
 
