@@ -8,36 +8,14 @@ english=$2
 german=$3
 work=$(mktemp -d)
 source "$(dirname "$0")/desktop_session.sh"
+dialog_command=("$exe")
+source "$(dirname "$0")/dialog_session.sh"
 export XDG_CONFIG_HOME=$work/config
 store=$XDG_CONFIG_HOME/vantor3d/settings.conf
 unset LC_ALL LC_MESSAGES
 export LANG=C
 
 start_xvfb
-
-# run_dialog TITLE KEYS... [-- ARGUMENTS]: opens the dialog, waits for its window, types the keys and
-# waits for the dialog to end.
-run_dialog() {
-    local title=$1
-    shift
-    local keys=() arguments=()
-    while [[ $# -gt 0 && $1 != -- ]]; do keys+=("$1"); shift; done
-    [[ $# -gt 0 ]] && { shift; arguments=("$@"); }
-    "$exe" "${arguments[@]}" 2>>"$work/dialog.err" &
-    dialog_pid=$!
-    started_pids+=($dialog_pid)
-    find_dialog() {
-        dialog=$(window_named "$title") && [[ -n $dialog ]] && xwininfo -id "$dialog" | grep -q IsViewable
-    }
-    wait_for 60 find_dialog || fail "no dialog titled '$title' appeared; its messages: $(cat "$work/dialog.err"); windows: $(xwininfo -root -children | grep -v "has no name")"
-    [[ -z ${before_keys:-} ]] || "$before_keys"
-    xdotool windowfocus --sync "$dialog"
-    sleep 0.3
-    xdotool key --delay 150 "${keys[@]}"
-    [[ -z ${after_keys:-} ]] || "$after_keys"
-    wait_exit 20 "$dialog_pid" || fail "the dialog did not close after: ${keys[*]}"
-    [[ $exit_code == 0 ]] || fail "the dialog ended with $exit_code ($(cat "$work/dialog.err"))"
-}
 
 stored_value() { tr -d '\r' <"$store" | awk -F= -v name="$1" '$1 == name { print $2 }'; }
 

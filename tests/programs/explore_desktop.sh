@@ -8,7 +8,6 @@ exe=$1
 tool=$2
 source_show=$3
 work=$(mktemp -d)
-source "$(dirname "$0")/desktop_session.sh"
 source "$(dirname "$0")/show_session.sh"
 cp -r "$source_show" "$work/show"
 flight=$work/show/worlds/green/green1plt/scenes/flight.txt

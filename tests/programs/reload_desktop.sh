@@ -8,7 +8,6 @@ set -euo pipefail
 exe=$1
 source_show=$2
 work=$(mktemp -d)
-source "$(dirname "$0")/desktop_session.sh"
 source "$(dirname "$0")/show_session.sh"
 
 cp -r "$source_show" "$work/show"

@@ -1,6 +1,7 @@
-# Sourced by the authoring desktop tests after desktop_session.sh: one vantor3d in a window of its own,
+# Sourced by the authoring desktop tests: the desktop session, and one vantor3d in a window of its own,
 # with a private settings folder and log, software GL and no sound device.
 # Needs: work, exe.
+source "$(dirname "${BASH_SOURCE[0]}")/desktop_session.sh"
 export XDG_CONFIG_HOME=$work/config LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=2 SDL_AUDIODRIVER=dummy CI=true
 export VANTOR3D_LOG=$work/show.log
 

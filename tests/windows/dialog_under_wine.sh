@@ -11,34 +11,15 @@ english=$3
 german=$4
 work=$(mktemp -d)
 source "$(dirname "$0")/wine_session.sh"
-# The programs decide on message boxes themselves: here a box is shown, and answered.
-unset CI VANTOR_MESSAGE_BOXES
+show_message_boxes
 key='HKCU\Software\Vantor 3D Screensaver'
 
 start_wine
 saver=$(windows_path "$saver_file")
+dialog_command=(wine "$saver")
+source "$(dirname "$0")/../programs/dialog_session.sh"
 english_title=$(language_text "$english" screensaver_configuration)
 
-# run_dialog TITLE KEYS...: opens the dialog, waits for its window, types the keys and waits for the
-# dialog to end. The hooks before_keys and after_keys run around the keys when set.
-run_dialog() {
-    local title=$1
-    shift
-    wine "$saver" 2>>"$work/dialog.err" &
-    dialog_pid=$!
-    started_pids+=($dialog_pid)
-    find_dialog() {
-        dialog=$(window_named "$title") && [[ -n $dialog ]] && xwininfo -id "$dialog" | grep -q IsViewable
-    }
-    wait_for 60 find_dialog || fail "no dialog titled '$title' appeared; its messages: $(cat "$work/dialog.err"); windows: $(xwininfo -root -children | grep -v "has no name")"
-    [[ -z ${before_keys:-} ]] || "$before_keys"
-    xdotool windowfocus --sync "$dialog"
-    sleep 0.3
-    [[ $# -eq 0 ]] || xdotool key --delay 150 "$@"
-    [[ -z ${after_keys:-} ]] || "$after_keys"
-    wait_exit 20 "$dialog_pid" || fail "the dialog did not close after: $*"
-    [[ $exit_code == 0 ]] || fail "the dialog ended with $exit_code ($(cat "$work/dialog.err"))"
-}
 
 # control_state ID FIELD: text, enabled, checked or position of a control of the open dialog.
 control_state() { wine "$host" control "$1" | tr -d '\r' | awk -F= -v field="$2" '$1 == field { sub(/^[^=]*=/, ""); print; exit }'; }

@@ -7,8 +7,7 @@ set -euo pipefail
 setup=$1
 work=$(mktemp -d)
 source "$(dirname "$0")/wine_session.sh"
-# The programs decide on message boxes themselves: here a box is shown, and answered.
-unset CI VANTOR_MESSAGE_BOXES
+show_message_boxes
 
 start_wine
 drive=$WINEPREFIX/drive_c

@@ -9,8 +9,7 @@ host=$2
 preview_test=$3
 work=$(mktemp -d)
 source "$(dirname "$0")/wine_session.sh"
-# The programs decide on message boxes themselves: here a box is shown, and answered.
-unset CI VANTOR_MESSAGE_BOXES
+show_message_boxes
 
 start_wine
 saver=$(windows_path "$saver_file")

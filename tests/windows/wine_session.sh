@@ -24,6 +24,10 @@ start_wine() {
     timeout 60 wineserver -w
 }
 
+# The programs decide on message boxes themselves (none under CI): a test that answers the boxes calls
+# this before it starts them.
+show_message_boxes() { unset CI VANTOR_MESSAGE_BOXES; }
+
 # The Windows form of a path of ours (Wine's Z: drive is the root of the Linux file system).
 windows_path() { echo "Z:$1"; }
 
