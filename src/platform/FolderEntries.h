@@ -9,4 +9,7 @@ namespace vantor::platform {
 // folder cannot be read.
 std::vector<std::string> folderEntryNames(const std::string& folder);
 
+// True when path names a folder (through links), false for a file, nothing or an unreadable path.
+bool isFolder(const std::string& path);
+
 }  // namespace vantor::platform

@@ -3,12 +3,12 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <utility>
 
 #include "assets/ArchiveFile.h"
 #include "platform/DesktopWindows.h"
 #include "platform/Displays.h"
+#include "platform/FolderEntries.h"
 #include "platform/HostWindow.h"
 #include "platform/MessageBox.h"
 #include "settings/ConfigurationDialog.h"
@@ -150,8 +150,7 @@ int runScreensaver(int argc, char** argv) {
         platform::showLongText("vantor3d", usageText(program, settingsFilePath()).c_str());
         return 0;
     }
-    std::error_code folderError;
-    if (!host.dataFolder.empty() && !std::filesystem::is_directory(host.dataFolder, folderError)) {
+    if (!host.dataFolder.empty() && !platform::isFolder(host.dataFolder)) {
         fprintf(stderr, "vantor3d: %s is not a folder\n", host.dataFolder.c_str());
         return 1;
     }

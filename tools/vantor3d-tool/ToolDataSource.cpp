@@ -2,13 +2,12 @@
 
 #include "ToolInput.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/FolderEntries.h"
 #include "settings/DefaultsText.h"
 #include "settings/Settings.h"
 #include "shell/DisplayGeometry.h"
@@ -27,8 +26,7 @@ bool ToolDataSource::install(const char* command) {
         fprintf(stderr, "vantor3d-tool %s: give --archive or --dir, not both\n", command);
         return false;
     }
-    struct stat info;
-    if (stat(folder_.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+    if (!platform::isFolder(folder_)) {
         fprintf(stderr, "vantor3d-tool %s: %s is not a folder\n", command, folder_.c_str());
         return false;
     }

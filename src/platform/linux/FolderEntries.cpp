@@ -1,6 +1,7 @@
 #include "platform/FolderEntries.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <cstring>
 
@@ -15,6 +16,11 @@ std::vector<std::string> folderEntryNames(const std::string& folder) {
     }
     closedir(dir);
     return names;
+}
+
+bool isFolder(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 }  // namespace vantor::platform

@@ -19,4 +19,9 @@ std::vector<std::string> folderEntryNames(const std::string& folder) {
     return names;
 }
 
+bool isFolder(const std::string& path) {
+    const DWORD attributes = GetFileAttributesW(widened(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 }  // namespace vantor::platform
