@@ -128,7 +128,9 @@ TEST_F(FlareDrawTest, SpriteAndGhostsAreDrawnInWindowPixelsScaledToTheWidth) {
     drawFrame();
     EXPECT_TRUE(testing::isBright(at(256, 384 + 60)));
     for (const Probe& p : probes) {
-        if (p.x > 400) EXPECT_TRUE(testing::isBlack(at(p.x, p.y))) << p.what;
+        if (p.x > 400) {
+            EXPECT_TRUE(testing::isBlack(at(p.x, p.y))) << p.what;
+        }
     }
 }
 

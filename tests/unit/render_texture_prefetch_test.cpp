@@ -102,9 +102,9 @@ TEST(TexturePrefetch, PictureLargerThanTheGlTakesIsScaledAsInTheSequentialLoad) 
         glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
     }
     ASSERT_GT(largest, 0);
-    testing::ArchiveOverride archive({{"textures\long.jpg", false, testing::encodeJpeg(2 * largest, 8, 30, 160, 90)}});
+    testing::ArchiveOverride archive({{"textures\\long.jpg", false, testing::encodeJpeg(2 * largest, 8, 30, 160, 90)}});
     ASSERT_TRUE(archive.ok());
-    const std::vector<Line> lines = {{TextureKind::Plain, "textures\long.jpg"}};
+    const std::vector<Line> lines = {{TextureKind::Plain, "textures\\long.jpg"}};
     const std::vector<Loaded> sequential = loadAll(lines, false);
     const std::vector<Loaded> ahead = loadAll(lines, true);
     ASSERT_EQ(sequential.size(), 1u);
