@@ -61,9 +61,7 @@ public:
         }
     }
 
-    bool read(const char* name, uint32_t& value) const override {
-        return values_.find(name, value);
-    }
+    bool read(const char* name, uint32_t& value) const override { return values_.find(name, value); }
 
     bool writeAll(const std::vector<NamedValue>& values, std::string& error) override {
         std::string text = "# Vantor 3D settings: one name=number line per value, written by the settings dialog\n";

@@ -8,9 +8,7 @@ namespace {
 // Values kept for the life of the store only: nothing reaches the disk.
 class MemoryValueStore final : public ValueStore {
 public:
-    bool read(const char* name, uint32_t& value) const override {
-        return values_.find(name, value);
-    }
+    bool read(const char* name, uint32_t& value) const override { return values_.find(name, value); }
 
     bool writeAll(const std::vector<NamedValue>& values, std::string&) override {
         values_.replaceAll(values);

@@ -44,9 +44,7 @@ public:
         RegCloseKey(handle);
     }
 
-    bool read(const char* name, uint32_t& value) const override {
-        return values_.find(name, value);
-    }
+    bool read(const char* name, uint32_t& value) const override { return values_.find(name, value); }
 
     bool writeAll(const std::vector<NamedValue>& values, std::string& error) override {
         HKEY handle = nullptr;
