@@ -33,4 +33,7 @@ bool checkArchive(const unsigned char* archive, size_t archiveSize, std::string*
 // '\' and '/' alike, ASCII letters without regard to case.
 bool sameMemberPath(const char* a, const char* b);
 
+// The form in which two paths of one member are equal: '\' as '/', ASCII letters in lower case.
+std::string foldedMemberPath(const char* path);
+
 }  // namespace vantor

@@ -6,15 +6,6 @@
 namespace vantor {
 namespace {
 
-std::string foldedPath(const char* path) {
-    std::string folded(path);
-    for (char& c : folded) {
-        if (c == '\\') c = '/';
-        else if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return folded;
-}
-
 bool endsWithJpg(const std::string& path) {
     return path.size() > 4 && sameMemberPath(path.c_str() + path.size() - 4, ".jpg");
 }
@@ -25,7 +16,7 @@ ImagePrefetch::ImagePrefetch(const std::vector<std::string>& memberPaths, int th
     jobs_.resize(memberPaths.size());
     for (size_t i = 0; i < memberPaths.size(); ++i) {
         jobs_[i].path = memberPaths[i];
-        byPath_.emplace(foldedPath(memberPaths[i].c_str()), i);
+        byPath_.emplace(foldedMemberPath(memberPaths[i].c_str()), i);
     }
     for (int i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
 }
@@ -75,11 +66,11 @@ void ImagePrefetch::work() {
 }
 
 bool ImagePrefetch::find(const char* path, const Picture** picture) {
-    auto found = byPath_.find(foldedPath(path));
+    auto found = byPath_.find(foldedMemberPath(path));
     if (found == byPath_.end()) return false;
     Job& job = jobs_[found->second];
     std::unique_lock<std::mutex> lock(mutex_);
-    if (job.state == State::Waiting) {
+    if (job.state == State::Waiting || job.state == State::Released) {
         // No worker has it: decode it here; workers skip jobs that are no longer waiting.
         job.state = State::Decoding;
         lock.unlock();
@@ -90,6 +81,17 @@ bool ImagePrefetch::find(const char* path, const Picture** picture) {
     done_.wait(lock, [&job] { return job.state == State::Done; });
     *picture = job.decoded ? &job.picture : nullptr;
     return true;
+}
+
+void ImagePrefetch::release(const char* path) {
+    auto found = byPath_.find(foldedMemberPath(path));
+    if (found == byPath_.end()) return;
+    Job& job = jobs_[found->second];
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (job.state != State::Done) return;
+    job.picture = Picture{};
+    job.decoded = false;
+    job.state = State::Released;
 }
 
 }  // namespace vantor

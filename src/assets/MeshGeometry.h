@@ -5,6 +5,9 @@
 
 namespace vantor {
 
+// Whether the lists compiled now carry their texture coordinates for units 0 and 1.
+bool meshesFeedBothUnits();
+
 struct MeshGeometry {
     GLuint list = 0;  // of the last file loaded; 0 before the first load
 

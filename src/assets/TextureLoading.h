@@ -18,6 +18,9 @@ struct TextureLoading {
     // with their levels made on the workers, as gluBuild2DMipmaps makes them. Off: on a software
     // renderer the GL's levels cost more than gluBuild2DMipmaps, and they are not the same bytes.
     bool mipmapsByGl = false;
+    // Lines that name the same picture for the same kind of texture, or the same mesh file, share one
+    // GL object, which draws what each of their own would. Off: one object per line, to compare with.
+    bool shareObjects = true;
 
     // Main-thread seconds since the figures were last cleared.
     double decodeSeconds = 0.0;  // decoding, or waiting for a worker's decode
