@@ -8,7 +8,6 @@
 #include "assets/MeshGeometry.h"
 #include "assets/TextureLoading.h"
 #include "assets/Textures.h"
-#include "platform/LargeAllocations.h"
 
 namespace vantor {
 namespace {
@@ -45,7 +44,6 @@ AssetResult shared(std::unordered_map<std::string, GlAssetService::Made>& made, 
 }  // namespace
 
 void GlAssetService::beginDataSet() {
-    platform::returnLargeBlocksToSystem();
     // Files may have changed since a data set loaded before.
     textures_.clear();
     geometry_.clear();

@@ -1,4 +1,6 @@
-#include "platform/LargeAllocations.h"
+#include "platform/common/LargeAllocations.h"
+
+#include <cstdlib>  // defines __GLIBC__ where the C library is glibc
 
 #if defined(__GLIBC__)
 #include <malloc.h>

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "platform/Displays.h"
+#include "platform/common/LargeAllocations.h"
 
 namespace vantor::platform {
 namespace {
@@ -208,6 +209,7 @@ bool openDesktop(bool hosted) {
 GlContext* createMainWindow(const MainWindowRequest& request) {
     if (!desktop.videoUp || desktop.main.window != nullptr) return nullptr;
     desktop.surface = request.surface;
+    returnLargeBlocksToSystem();
     setGlAttributes();
     SDL_Window* window = makeMainWindow(request);
     if (window == nullptr) {
