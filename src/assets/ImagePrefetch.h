@@ -1,5 +1,6 @@
 #pragma once
-// JPEG members decoded ahead on worker threads, in the order given, with their mipmap levels, each kept
+// JPEG members decoded ahead on worker threads, in the order given, as RGBX (the layout the GL stores
+// RGB textures in, so the upload only copies), with their mipmap levels, each kept
 // until its upload releases it. The main thread asks for each picture when its texture line comes: it
 // takes the decoded one, waits for the worker decoding it, or decodes it itself when no worker has
 // started on it yet (or its picture was released), so it never waits on work not begun.
@@ -47,13 +48,16 @@ private:
 
     void work();
     void decode(Job& job);
+    bool jobWaiting();  // with the lock held; moves `next_` to the first job still waiting
 
     std::vector<Job> jobs_;
     std::unordered_map<std::string, size_t> byPath_;  // folded path -> job
     size_t next_ = 0;  // the first job no one has claimed
     bool stopping_ = false;
+    std::vector<Picture> released_;  // uploaded pictures for a worker to free
     std::mutex mutex_;
     std::condition_variable done_;
+    std::condition_variable work_;  // a job waiting, a picture to free, or stopping
     std::vector<std::thread> workers_;
 };
 

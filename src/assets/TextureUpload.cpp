@@ -58,14 +58,14 @@ GLuint uploadMipmapChain(GLint components, GLenum format, int width, int height,
     return name;
 }
 
-GLuint uploadSingleLevelTexture(int width, int height, const unsigned char* rgb) {
+GLuint uploadSingleLevelTexture(GLenum format, int width, int height, const unsigned char* pixels) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, 3, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb);
+    glTexImage2D(GL_TEXTURE_2D, 0, 3, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
     return name;
 }
 

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <vector>
+#include <cstdio>
+#include <cstdlib>
 
 #include "assets/DiagnosticLog.h"
 #include "assets/ImagePrefetch.h"
@@ -38,9 +40,16 @@ Decoded decodedPicture(const char* path, bool fromResource, uint16_t resourceId,
     return decoded;
 }
 
+// An RGB texture takes either layout; only the colour reaches the texels.
+GLenum sourceFormat(const JpegImage& image) { return image.components == 4 ? GL_RGBA : GL_RGB; }
+
 // The pixels live no longer than their upload.
+double perfReleaseSeconds = 0;
+struct PerfPrint { ~PerfPrint() { if (getenv("PERF_REL")) fprintf(stderr, "release %.1f ms\n", perfReleaseSeconds * 1e3); } } perfPrint;
 void releaseDecoded(const char* path, bool fromResource) {
+    const auto start = std::chrono::steady_clock::now();
     if (!fromResource && textureLoading.prefetch != nullptr) textureLoading.prefetch->release(path);
+    perfReleaseSeconds += secondsSince(start);
 }
 
 // Mipmapped RGB or RGBA: the levels made ahead where there are any, else made now.
@@ -64,7 +73,8 @@ GLuint loadLoggedJpeg(const char* logEntry, const char* path, bool fromResource,
         return 0;
     }
     const JpegImage& image = *decoded.image;
-    const GLuint name = timedUpload(3, GL_RGB, image.width, image.height, image.pixels.data(), decoded.mipmaps);
+    const GLuint name =
+        timedUpload(3, sourceFormat(image), image.width, image.height, image.pixels.data(), decoded.mipmaps);
     releaseDecoded(path, fromResource);
     return name;
 }
@@ -103,7 +113,7 @@ GLuint loadLensTexture(const char* path) {
     const JpegImage* image = decodedPicture(path, false, 0, &own).image;
     if (image == nullptr) return 0;
     const auto start = std::chrono::steady_clock::now();
-    const GLuint name = uploadSingleLevelTexture(image->width, image->height, image->pixels.data());
+    const GLuint name = uploadSingleLevelTexture(sourceFormat(*image), image->width, image->height, image->pixels.data());
     releaseDecoded(path, false);
     textureLoading.uploadSeconds += secondsSince(start);
     ++textureLoading.texturesLoaded;
