@@ -2,8 +2,6 @@
 
 #include <chrono>
 #include <vector>
-#include <cstdio>
-#include <cstdlib>
 
 #include "assets/DiagnosticLog.h"
 #include "assets/ImagePrefetch.h"
@@ -44,12 +42,8 @@ Decoded decodedPicture(const char* path, bool fromResource, uint16_t resourceId,
 GLenum sourceFormat(const JpegImage& image) { return image.components == 4 ? GL_RGBA : GL_RGB; }
 
 // The pixels live no longer than their upload.
-double perfReleaseSeconds = 0;
-struct PerfPrint { ~PerfPrint() { if (getenv("PERF_REL")) fprintf(stderr, "release %.1f ms\n", perfReleaseSeconds * 1e3); } } perfPrint;
 void releaseDecoded(const char* path, bool fromResource) {
-    const auto start = std::chrono::steady_clock::now();
     if (!fromResource && textureLoading.prefetch != nullptr) textureLoading.prefetch->release(path);
-    perfReleaseSeconds += secondsSince(start);
 }
 
 // Mipmapped RGB or RGBA: the levels made ahead where there are any, else made now.
