@@ -1,6 +1,6 @@
 #include "DepthReadTimer.h"
 
-#include <GL/gl.h>
+#include "platform/OpenGl.h"
 #include <dlfcn.h>
 
 #include <chrono>

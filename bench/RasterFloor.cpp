@@ -1,13 +1,11 @@
 #include "RasterFloor.h"
 
-#include <GL/gl.h>
-#include <GL/glext.h>
-#include <GL/glu.h>
-
 #include <chrono>
 #include <vector>
 
 #include "platform/GlContext.h"
+#include "platform/OpenGl.h"
+#include <GL/glext.h>  // the query entry points' types (GL 1.5)
 
 namespace bench {
 

@@ -10,17 +10,12 @@
 #include <unordered_map>
 
 #include "assets/Crc32.h"
+#include "assets/MemberPath.h"
 #include "assets/RarBlocks.h"
 #include "assets/RarDirectory.h"
 
 namespace vantor {
 namespace {
-
-char foldedChar(char c) {
-    if (c == '\\') return '/';
-    if (c >= 'A' && c <= 'Z') return static_cast<char>(c - 'A' + 'a');
-    return c;
-}
 
 struct IndexedMember {
     std::string folded;      // the path as libarchive gives it, folded
@@ -165,19 +160,6 @@ unsigned char* readIndexedMember(const ArchiveIndex& index, const IndexedMember&
 }
 
 }  // namespace
-
-std::string foldedMemberPath(const char* path) {
-    std::string folded(path);
-    for (char& c : folded) c = foldedChar(c);
-    return folded;
-}
-
-bool sameMemberPath(const char* a, const char* b) {
-    for (;; ++a, ++b) {
-        if (foldedChar(*a) != foldedChar(*b)) return false;
-        if (*a == '\0') return true;
-    }
-}
 
 bool readArchiveMember(const unsigned char* archive, size_t archiveSize, const char* path, unsigned char** buffer,
                        uint32_t* size) {

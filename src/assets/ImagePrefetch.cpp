@@ -2,6 +2,7 @@
 
 #include "assets/DataArchive.h"
 #include "assets/EmbeddedResources.h"
+#include "assets/MemberPath.h"
 
 namespace vantor {
 namespace {

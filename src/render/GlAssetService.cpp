@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <thread>
 
-#include "assets/DataArchive.h"
 #include "assets/ImagePrefetch.h"
+#include "assets/MemberPath.h"
 #include "assets/MeshGeometry.h"
 #include "assets/TextureLoading.h"
 #include "assets/Textures.h"

@@ -1,6 +1,6 @@
 // Texture and geometry lines that name the same file share one GL object, which holds what an object
 // of their own would; with sharing off every line gets its own.
-#include <GL/gl.h>
+#include "platform/OpenGl.h"
 #include <gtest/gtest.h>
 
 #include <cstring>

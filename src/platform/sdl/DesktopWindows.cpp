@@ -1,18 +1,14 @@
 #include "platform/DesktopWindows.h"
 
 #include <SDL.h>
-#include <X11/Xlib.h>
-
-#include <dlfcn.h>
-#include <link.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "platform/Displays.h"
 #include "platform/common/LargeAllocations.h"
+#include "platform/sdl/HostSystem.h"
 
 namespace vantor::platform {
 namespace {
@@ -93,22 +89,6 @@ MouseButton buttonOf(Uint8 button) {
     }
 }
 
-int ignoreXError(Display*, XErrorEvent*) { return 0; }
-
-// Asked on a connection of our own: the video system ends the process on an X error, where a window id
-// that names no window is only a mistake to report.
-bool xWindowExists(unsigned long id) {
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) return false;
-    XErrorHandler previous = XSetErrorHandler(ignoreXError);
-    XWindowAttributes attributes;
-    const bool exists = XGetWindowAttributes(display, id, &attributes) != 0;
-    XSync(display, False);
-    XSetErrorHandler(previous);
-    XCloseDisplay(display);
-    return exists;
-}
-
 void setGlAttributes() {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
@@ -155,8 +135,8 @@ SDL_Window* makeMainWindow(const MainWindowRequest& request) {
         return SDL_CreateWindow(request.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, request.width,
                                 request.height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     case ShowSurface::ForeignWindow:
-        if (!xWindowExists(request.foreignWindow)) {
-            SDL_SetError("there is no X window 0x%lx", request.foreignWindow);
+        if (!host::foreignWindowExists(request.foreignWindow)) {
+            SDL_SetError("there is no X window 0x%llx", static_cast<unsigned long long>(request.foreignWindow));
             return nullptr;
         }
         SDL_SetHint(SDL_HINT_VIDEO_FOREIGN_WINDOW_OPENGL, "1");
@@ -166,18 +146,6 @@ SDL_Window* makeMainWindow(const MainWindowRequest& request) {
 }
 
 void closeAtExit() { closeDesktop(); }
-
-int keepIfDisplayDriver(dl_phdr_info* info, size_t, void*) {
-    const char* path = info->dlpi_name;
-    if (path != nullptr && strstr(path, "/dri/") != nullptr && strstr(path, "_dri.so") != nullptr)
-        dlopen(path, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-    return 0;
-}
-
-// The GL library loads a driver module for the display with the context and unloads it when the display
-// closes. It stays to the end of the process instead: a show loads it once anyway, and what the driver
-// keeps for the process is then still in a module that leak checks can name.
-void keepDisplayDriverLoaded() { dl_iterate_phdr(keepIfDisplayDriver, nullptr); }
 
 }  // namespace
 
@@ -222,7 +190,7 @@ GlContext* createMainWindow(const MainWindowRequest& request) {
         SDL_DestroyWindow(window);
         return nullptr;
     }
-    keepDisplayDriverLoaded();
+    host::keepDisplayDriverLoaded();
     desktop.main.window = window;
     desktop.main.context = context;
     return &desktop.main;
@@ -330,14 +298,6 @@ bool pollInput(InputEvent& event) {
         }
     }
     return false;
-}
-
-unsigned long rootWindowId() {
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) return 0;
-    const unsigned long root = DefaultRootWindow(display);
-    XCloseDisplay(display);
-    return root;
 }
 
 void closeDesktop() {
