@@ -384,7 +384,7 @@ int runFrames(const Options& o) {
     if (o.where) bench::keepAllocationStacks();
     SteppedFrameRate frameRate(kStep);
     Phase updates, submission, rest;
-    long frames = 0, steadyFrames = 0, driverThreads = 0;
+    long frames = 0, steadyFrames = 0, driverThreads = 0, mostReads = 0, framesWaitingMoreThanOnce = 0;
     std::map<std::string, long> allocationsByWorld;
     const double cpuStart = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID), mainCpuStart = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     const double wallStart = nowSeconds();
@@ -401,8 +401,12 @@ int runFrames(const Options& o) {
             double t2 = nowSeconds();
             updates.wall += t2 - t;
             if (steady) bench::startCountingAllocations();
+            const long readsBefore = bench::depthReads().calls;
             composeShowFrame(show, frameRate);
             bench::AllocationCount b = steady ? bench::stopCountingAllocations() : bench::AllocationCount{};
+            const long readsInFrame = bench::depthReads().calls - readsBefore;
+            mostReads = std::max(mostReads, readsInFrame);
+            if (readsInFrame > 1) ++framesWaitingMoreThanOnce;
             double t3 = nowSeconds();
             submission.wall += t3 - t2;
             if (steady) bench::startCountingAllocations();
@@ -451,10 +455,11 @@ int runFrames(const Options& o) {
     bench::answerDepthReadsWithoutWaiting(true);
     const double withoutWaits = reflownSecondsPerFrame(legs, o.framesPerWorld, *context, nullptr, nullptr);
     bench::answerDepthReadsWithoutWaiting(false);
-    printf("flare depth reads %dx%d: %.1f per frame, %.2f ms per frame inside the reads; the same flight with the "
-           "reads answered at once: %.2f ms per frame (%.2f ms less)\n",
-           o.width, o.height, reads.calls / n, reads.seconds / n * 1e3, withoutWaits * 1e3,
-           (frameSeconds - withoutWaits) * 1e3);
+    printf("flare depth reads %dx%d: %.2f per frame, at most %ld in a frame, %ld of %ld frames wait more than once; "
+           "%.2f ms per frame inside the reads; the same flight with the reads answered at once: %.2f ms per frame "
+           "(%.2f ms less)\n",
+           o.width, o.height, reads.calls / n, mostReads, framesWaitingMoreThanOnce, frames, reads.seconds / n * 1e3,
+           withoutWaits * 1e3, (frameSeconds - withoutWaits) * 1e3);
     double fragments = 0.0;
     {
         bench::FragmentCounter counter(*context);

@@ -26,10 +26,11 @@ std::string textureKey(TextureKind kind, const char* path, bool fromResource, ui
 
 std::string geometryKey(const char* path) { return (meshesFeedBothUnits() ? "2" : "1") + foldedMemberPath(path); }
 
-// The result kept for `key`, made by `load` the first time; every time with sharing off.
+// The result kept for `key`, made by `load` the first time; every time when not sharing.
 template <typename Load>
-AssetResult shared(std::unordered_map<std::string, GlAssetService::Made>& made, std::string key, Load load) {
-    if (!textureLoading.shareObjects) return load();
+AssetResult shared(bool share, std::unordered_map<std::string, GlAssetService::Made>& made, std::string key,
+                   Load load) {
+    if (!share) return load();
     auto found = made.find(key);
     if (found == made.end()) {
         const AssetResult result = load();
@@ -44,19 +45,25 @@ AssetResult shared(std::unordered_map<std::string, GlAssetService::Made>& made, 
 }  // namespace
 
 void GlAssetService::beginDataSet() {
-    // Files may have changed since a data set loaded before.
+    // Only the lines of one data set share: files may change between loads.
     textures_.clear();
     geometry_.clear();
+    sharing_ = textureLoading.shareObjects;
     if (!textureLoading.decodeAhead) return;
     textureLoading.prefetch = std::make_unique<ImagePrefetch>(ImagePrefetch::jpegMembers(), decodeWorkers());
 }
 
-void GlAssetService::endDataSet() { textureLoading.prefetch.reset(); }
+void GlAssetService::endDataSet() {
+    textureLoading.prefetch.reset();
+    sharing_ = false;
+    textures_.clear();
+    geometry_.clear();
+}
 
 GlAssetService::~GlAssetService() { endDataSet(); }
 
 AssetResult GlAssetService::loadTexture(TextureKind kind, const char* path, bool fromResource, uint16_t resourceId) {
-    return shared(textures_, textureKey(kind, path, fromResource, resourceId), [&] {
+    return shared(sharing_, textures_, textureKey(kind, path, fromResource, resourceId), [&] {
         AssetResult result;
         switch (kind) {
             case TextureKind::Plain: result.name = vantor::loadTexture(path, fromResource, resourceId); break;
@@ -70,7 +77,7 @@ AssetResult GlAssetService::loadTexture(TextureKind kind, const char* path, bool
 }
 
 AssetResult GlAssetService::loadGeometry(const char* path) {
-    return shared(geometry_, geometryKey(path), [&] {
+    return shared(sharing_, geometry_, geometryKey(path), [&] {
         MeshGeometry geometry;
         AssetResult result;
         result.fault = geometry.Load(path);

@@ -8,8 +8,9 @@
 
 namespace vantor {
 
-// With textureLoading.shareObjects, a line that names a picture or mesh file loaded before (same kind,
-// same multitexture state) gets the name made then: nothing is decoded, uploaded or compiled twice.
+// With textureLoading.shareObjects, a line of a data set (between beginDataSet and endDataSet) that
+// names a picture or mesh file loaded before in it (same kind, same multitexture state) gets the name
+// made then: nothing is decoded, uploaded or compiled twice.
 class GlAssetService : public AssetService {
 public:
     AssetResult loadTexture(TextureKind kind, const char* path, bool fromResource = false,
@@ -28,6 +29,7 @@ public:
     };
 
 private:
+    bool sharing_ = false;
     std::unordered_map<std::string, Made> textures_;  // by kind and member or resource
     std::unordered_map<std::string, Made> geometry_;  // by member and multitexture state
 };

@@ -119,6 +119,21 @@ TEST_F(SharedAssetsTest, SameFileAndKindShareOneObjectHoldingWhatItsOwnWould) {
     EXPECT_EQ(shared[0].levels.size(), 5u);
 }
 
+// Between data sets the files may change (a test's archive, an author's folder): nothing is shared.
+TEST_F(SharedAssetsTest, LoadsOutsideADataSetAreNotShared) {
+    testing::ArchiveOverride archive({{"textures\\a.jpg", false, testing::encodeJpeg(8, 8, 200, 40, 9)},
+                                      {"meshes\\tri.dat", false, oneTriangleMesh()}});
+    ASSERT_TRUE(archive.ok());
+    GlAssetService assets;
+    const unsigned texture = assets.loadTexture(TextureKind::Plain, "textures\\a.jpg").name;
+    const unsigned list = assets.loadGeometry("meshes\\tri.dat").name;
+    assets.beginDataSet();
+    EXPECT_NE(assets.loadTexture(TextureKind::Plain, "textures\\a.jpg").name, texture);
+    assets.endDataSet();
+    EXPECT_NE(assets.loadGeometry("meshes\\tri.dat").name, list);
+    EXPECT_NE(assets.loadGeometry("meshes\\tri.dat").name, list);
+}
+
 // A list compiled for one texture unit would leave the second unit without coordinates.
 TEST_F(SharedAssetsTest, MeshListsAreSharedOnlyUnderTheSameMultitextureState) {
     testing::ArchiveOverride archive({{"meshes\\tri.dat", false, oneTriangleMesh()}});
