@@ -1,21 +1,21 @@
 #include "render/GlAssetService.h"
 
 #include <algorithm>
-#include <thread>
 
 #include "assets/ImagePrefetch.h"
 #include "assets/MemberPath.h"
 #include "assets/MeshGeometry.h"
 #include "assets/TextureLoading.h"
 #include "assets/Textures.h"
+#include "platform/UsableCores.h"
 
 namespace vantor {
 namespace {
 
 int decodeWorkers() {
     if (textureLoading.workerThreads > 0) return textureLoading.workerThreads;
-    const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(cores - 1, 1, 8);
+    // Workers beyond the cores left over would take turns with the thread that uploads.
+    return std::clamp(platform::usableCores() - 1, 1, 8);
 }
 
 std::string textureKey(TextureKind kind, const char* path, bool fromResource, uint16_t resourceId) {
