@@ -3,6 +3,7 @@
 #include <chrono>
 #include <vector>
 
+#include "assets/TextureUpload.h"
 #include "platform/GlContext.h"
 #include "platform/OpenGl.h"
 #include <GL/glext.h>  // the query entry points' types (GL 1.5)
@@ -63,14 +64,7 @@ GLuint patternTexture() {
             p[1] = static_cast<unsigned char>(y);
             p[2] = static_cast<unsigned char>(x ^ y);
         }
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gluBuild2DMipmaps(GL_TEXTURE_2D, 3, kSide, kSide, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
-    return name;
+    return vantor::uploadMipmappedTexture(3, GL_RGB, kSide, kSide, rgb.data());
 }
 
 // From the bottom of the window up to `top`, one texel per pixel.
