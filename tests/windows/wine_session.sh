@@ -77,3 +77,8 @@ reg_add() {
     timeout 60 wine reg add 'HKCU\Software\Vantor 3D Screensaver' /v "$1" /t "$2" /d "$3" /f >/dev/null 2>&1 ||
         fail "wine reg add $*"
 }
+
+# registry_value KEY NAME: the value as "reg query" prints it (0x4b for a DWORD), empty when missing.
+registry_value() {
+    wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | awk -v name="$2" '$1 == name { print $3 }'
+}

@@ -8,6 +8,10 @@
 
 #include <map>
 #include <string>
+#include <vector>
+
+#include "platform/MessageBox.h"
+#include "platform/windows/WideText.h"
 
 namespace vantor::platform {
 namespace {
@@ -18,6 +22,7 @@ constexpr int kConfigurationTemplate = 115;
 constexpr int kAboutTemplate = 105;
 constexpr int kFirstAboutLine = 1049;
 constexpr int kAboutLineCount = 7;
+constexpr UINT kWesternCodePage = 1252;
 
 // How the view writes a control's state; the ids and kinds are those of template 115.
 enum class Kind { Caption, Box, List, TrackBar };
@@ -27,16 +32,17 @@ struct ControlKind {
     Kind kind;
 };
 
+// In the template's order, group by group.
 const ControlKind kControls[] = {
-    {kVideoModeGroup, Kind::Caption}, {kModeList, Kind::List},          {kUseDesktopBox, Kind::Box},
-    {kVSyncBox, Kind::Box},           {kGammaGroup, Kind::Caption},     {kGammaBar, Kind::TrackBar},
+    {kVideoModeGroup, Kind::Caption},  {kModeList, Kind::List},         {kUseDesktopBox, Kind::Box},
+    {kVSyncBox, Kind::Box},            {kGammaGroup, Kind::Caption},     {kGammaBar, Kind::TrackBar},
     {kBrightnessLabel, Kind::Caption}, {kDefGammaBox, Kind::Box},        {kSoundGroup, Kind::Caption},
-    {kEnableMusicBox, Kind::Box},     {kVolumeBar, Kind::TrackBar},     {kVolumeLabel, Kind::Caption},
-    {kOptionsGroup, Kind::Caption},   {kShowTimeBox, Kind::Box},        {kClock12Radio, Kind::Box},
-    {kClock24Radio, Kind::Box},       {kShowFpsBox, Kind::Box},         {kMouseExitBox, Kind::Box},
-    {kSceneGroup, Kind::Caption},     {kGalaxyBox, Kind::Box},          {kCameraSpeedLabel, Kind::Caption},
-    {kSpeedList, Kind::List},         {kWideScreenBox, Kind::Box},      {kProductsGroup, Kind::Caption},
-    {kVisitLabel, Kind::Caption},     {kVisitButton, Kind::Caption},    {kAboutButton, Kind::Caption},
+    {kEnableMusicBox, Kind::Box},      {kVolumeBar, Kind::TrackBar},     {kVolumeLabel, Kind::Caption},
+    {kOptionsGroup, Kind::Caption},    {kShowTimeBox, Kind::Box},        {kClock12Radio, Kind::Box},
+    {kClock24Radio, Kind::Box},        {kShowFpsBox, Kind::Box},         {kMouseExitBox, Kind::Box},
+    {kSceneGroup, Kind::Caption},      {kGalaxyBox, Kind::Box},          {kCameraSpeedLabel, Kind::Caption},
+    {kSpeedList, Kind::List},          {kWideScreenBox, Kind::Box},      {kProductsGroup, Kind::Caption},
+    {kVisitLabel, Kind::Caption},      {kVisitButton, Kind::Caption},    {kAboutButton, Kind::Caption},
     {kRestoreDefaultsButton, Kind::Caption}, {kOkButton, Kind::Caption}, {kCancelButton, Kind::Caption},
 };
 
@@ -48,18 +54,16 @@ struct DialogView {
     std::map<int, std::vector<std::string>> shownItems;
 };
 
-// The text table is UTF-8; a language file in the Windows code page is shown in that code page.
+// The text table is UTF-8; a language file in the Western Windows code page is shown in that code page
+// (the process code page may itself be UTF-8).
 std::wstring wide(const std::string& text) {
-    if (text.empty()) return std::wstring();
-    for (UINT codePage : {UINT(CP_UTF8), UINT(CP_ACP)}) {
-        const DWORD flags = codePage == CP_UTF8 ? MB_ERR_INVALID_CHARS : 0;
-        const int length = MultiByteToWideChar(codePage, flags, text.data(), static_cast<int>(text.size()), nullptr, 0);
-        if (length <= 0) continue;
-        std::wstring result(static_cast<size_t>(length), L'\0');
-        MultiByteToWideChar(codePage, flags, text.data(), static_cast<int>(text.size()), result.data(), length);
-        return result;
-    }
-    return std::wstring();
+    const int size = static_cast<int>(text.size());
+    if (text.empty() || MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0) > 0)
+        return widened(text);
+    const int length = MultiByteToWideChar(kWesternCodePage, 0, text.data(), size, nullptr, 0);
+    std::wstring result(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(kWesternCodePage, 0, text.data(), size, result.data(), length);
+    return result;
 }
 
 void setText(DialogView& view, int id, const std::string& text) {
@@ -155,7 +159,10 @@ void openWebPage(DialogView& view) {
 }
 
 void onOk(DialogView& view) {
+    // A store that fails says why on standard error; the user gets one box, the dialog's own.
+    allowDesktopMessageBoxes(false);
     const DialogOutcome outcome = view.logic.press(kOkButton);
+    allowDesktopMessageBoxes(true);
     if (outcome == DialogOutcome::Stored) {
         EndDialog(view.window, 1);
         return;

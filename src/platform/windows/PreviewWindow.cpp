@@ -88,7 +88,7 @@ bool registerPreviewClass(HINSTANCE instance) {
 }  // namespace
 
 int runPreviewWindow(NativeWindowHandle parentWindow, const PreviewPicture& picture) {
-    // A number that names no window would still make a window of our own: refuse it here.
+    // No window of that number: nothing to draw in.
     HWND parent = reinterpret_cast<HWND>(static_cast<uintptr_t>(parentWindow));
     if (parent == nullptr || !IsWindow(parent)) return 0;
     HINSTANCE instance = GetModuleHandleW(nullptr);
