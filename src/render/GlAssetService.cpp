@@ -1,7 +1,9 @@
 #include "render/GlAssetService.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "assets/DataFileSource.h"
 #include "assets/ImagePrefetch.h"
 #include "assets/MemberPath.h"
 #include "assets/MeshGeometry.h"
@@ -20,7 +22,7 @@ int decodeWorkers() {
 
 std::string textureKey(TextureKind kind, const char* path, bool fromResource, uint16_t resourceId) {
     const std::string kindTag(1, static_cast<char>('0' + static_cast<int>(kind)));
-    // A folded path holds no '\\', so a resource's key is never a member's.
+    // A folded path holds no backslash, so a resource's key is never a member's.
     return fromResource ? kindTag + "\\" + std::to_string(resourceId) : kindTag + foldedMemberPath(path);
 }
 
@@ -33,37 +35,38 @@ AssetResult shared(bool share, std::unordered_map<std::string, GlAssetService::M
     if (!share) return load();
     auto found = made.find(key);
     if (found == made.end()) {
-        const AssetResult result = load();
-        found = made.emplace(std::move(key), GlAssetService::Made{result.name, result.fault != nullptr,
-                                                                   result.fault != nullptr ? result.fault : ""})
-                    .first;
+        const AssetResult r = load();
+        GlAssetService::Made m{r.name, r.fault != nullptr, r.fault != nullptr ? r.fault : "", r.note != nullptr,
+                               r.note != nullptr ? r.note : ""};
+        found = made.emplace(std::move(key), std::move(m)).first;
     }
     const GlAssetService::Made& m = found->second;
-    return AssetResult{m.name, m.faulty ? m.fault.c_str() : nullptr};
+    return AssetResult{m.name, m.faulty ? m.fault.c_str() : nullptr, m.noted ? m.note.c_str() : nullptr};
 }
 
 }  // namespace
 
 void GlAssetService::beginDataSet() {
     // Only the lines of one data set share: files may change between loads.
-    textures_.clear();
-    geometry_.clear();
+    sharedTextures_.clear();
+    sharedLists_.clear();
     sharing_ = textureLoading.shareObjects;
-    if (!textureLoading.decodeAhead) return;
+    // The pictures decoded ahead are the archive's; a folder or other source is read as it is named.
+    if (!textureLoading.decodeAhead || dataFileSourceInstalled()) return;
     textureLoading.prefetch = std::make_unique<ImagePrefetch>(ImagePrefetch::jpegMembers(), decodeWorkers());
 }
 
 void GlAssetService::endDataSet() {
     textureLoading.prefetch.reset();
     sharing_ = false;
-    textures_.clear();
-    geometry_.clear();
+    sharedTextures_.clear();
+    sharedLists_.clear();
 }
 
 GlAssetService::~GlAssetService() { endDataSet(); }
 
 AssetResult GlAssetService::loadTexture(TextureKind kind, const char* path, bool fromResource, uint16_t resourceId) {
-    return shared(sharing_, textures_, textureKey(kind, path, fromResource, resourceId), [&] {
+    return shared(sharing_, sharedTextures_, textureKey(kind, path, fromResource, resourceId), [&] {
         AssetResult result;
         switch (kind) {
             case TextureKind::Plain: result.name = vantor::loadTexture(path, fromResource, resourceId); break;
@@ -72,18 +75,27 @@ AssetResult GlAssetService::loadTexture(TextureKind kind, const char* path, bool
             case TextureKind::Lens: result.name = loadLensTexture(path); break;
         }
         if (result.name == 0) result.fault = "image missing or not decodable";
+        else made_.textures.push_back(result.name);
         return result;
     });
 }
 
 AssetResult GlAssetService::loadGeometry(const char* path) {
-    return shared(sharing_, geometry_, geometryKey(path), [&] {
-        MeshGeometry geometry;
+    return shared(sharing_, sharedLists_, geometryKey(path), [&] {
         AssetResult result;
-        result.fault = geometry.Load(path);
-        result.name = geometry.list;
+        result.fault = geometry_.Load(path);
+        result.name = geometry_.list;
+        if (!geometry_.note.empty()) result.note = geometry_.note.c_str();
+        if (result.name != 0) made_.lists.push_back(result.name);
         return result;
     });
+}
+
+AssetNames GlAssetService::takeNamesMade() { return std::exchange(made_, AssetNames{}); }
+
+void GlAssetService::release(const AssetNames& names) {
+    if (!names.textures.empty()) glDeleteTextures(static_cast<GLsizei>(names.textures.size()), names.textures.data());
+    for (unsigned list : names.lists) glDeleteLists(list, 1);
 }
 
 }  // namespace vantor

@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "assets/MeshGeometry.h"
 #include "scene/AssetService.h"
 
 namespace vantor {
@@ -19,19 +20,25 @@ public:
     // With textureLoading.decodeAhead: the archive's pictures decoded on workers until the data set is in.
     void beginDataSet() override;
     void endDataSet() override;
+    AssetNames takeNamesMade() override;
+    void release(const AssetNames& names) override;
     ~GlAssetService() override;
 
-    // A load's result, its fault text kept with it.
+    // A load's result, its texts kept with it.
     struct Made {
         unsigned name = 0;
         bool faulty = false;
         std::string fault;
+        bool noted = false;
+        std::string note;
     };
 
 private:
+    MeshGeometry geometry_;  // its fault and note live until the next load
+    AssetNames made_;        // each name once, however many lines share it
     bool sharing_ = false;
-    std::unordered_map<std::string, Made> textures_;  // by kind and member or resource
-    std::unordered_map<std::string, Made> geometry_;  // by member and multitexture state
+    std::unordered_map<std::string, Made> sharedTextures_;  // by kind and member or resource
+    std::unordered_map<std::string, Made> sharedLists_;     // by member and multitexture state
 };
 
 }  // namespace vantor
