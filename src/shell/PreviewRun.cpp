@@ -22,6 +22,8 @@ int runPreview(ScreensaverApp& app) {
     if (platform::runPreviewWindow(app.parentWindow, shown) == 0) {
         platform::allowDesktopMessageBoxes(true);
         platform::showMessageBox("ERROR", "Cannot creat window!", platform::MessageIcon::Error);
+        // The preview was never seen: the host is told so by the exit status.
+        return 1;
     }
     return 0;
 }

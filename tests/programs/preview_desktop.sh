@@ -75,5 +75,6 @@ for arguments in "/p" "/p 536870911"; do
     }
     wait_for 20 answer_box || fail "'$arguments' did not end"
     grep -q "Cannot creat window!" "$work/missing.err" || fail "no error for '$arguments'"
+    [[ $exit_code != 0 ]] || fail "'$arguments' made no window and still ended with 0"
 done
 echo "preview: all checks passed"

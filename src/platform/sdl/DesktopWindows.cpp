@@ -1,6 +1,7 @@
 #include "platform/DesktopWindows.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
 #include <dlfcn.h>
@@ -12,11 +13,15 @@
 #include <cstring>
 
 #include "platform/Displays.h"
+#include "platform/linux/CrtcGamma.h"
+#include "platform/linux/ShowWindowWatch.h"
 
 namespace vantor::platform {
 namespace {
 
 constexpr int kMaxCovers = 8;
+
+bool fullScreen(ShowSurface surface) { return surface == ShowSurface::SwitchedMode || surface == ShowSurface::DesktopMode; }
 
 class DesktopGlContext final : public GlContext {
 public:
@@ -26,25 +31,46 @@ public:
     // Whether the driver can change it shows when it is set.
     bool hasSwapInterval() override { return true; }
     bool setSwapInterval(int interval) override { return SDL_GL_SetSwapInterval(interval) == 0; }
+    // The ramps of the CRTCs under the show's display (X keeps one per CRTC, not per window). Only a
+    // show that owns the screen changes them: a window or a host's window leaves the desktop's alone.
     bool getGammaRamp(GammaRamp& ramp) override {
-        return SDL_GetWindowGammaRamp(window, ramp.red, ramp.green, ramp.blue) == 0;
+        linux_x11::ScreenArea area;
+        return screenArea(area) && linux_x11::readCrtcGamma(xDisplay, area, ramp);
     }
     bool setGammaRamp(const GammaRamp& ramp) override {
-        return SDL_SetWindowGammaRamp(window, ramp.red, ramp.green, ramp.blue) == 0;
+        linux_x11::ScreenArea area;
+        return screenArea(area) && linux_x11::setCrtcGamma(xDisplay, area, ramp);
     }
     int width() const override {
         int w = 0, h = 0;
-        SDL_GL_GetDrawableSize(window, &w, &h);
+        drawableSize(w, h);
         return w;
     }
     int height() const override {
         int w = 0, h = 0;
-        SDL_GL_GetDrawableSize(window, &w, &h);
+        drawableSize(w, h);
         return h;
     }
 
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    ShowSurface surface = ShowSurface::DesktopMode;
+    Display* xDisplay = nullptr;  // the video system's connection, for what it has no call of its own for
+
+private:
+    bool screenArea(linux_x11::ScreenArea& area) const {
+        SDL_Rect bounds;
+        const int display = window != nullptr ? SDL_GetWindowDisplayIndex(window) : -1;
+        if (xDisplay == nullptr || !fullScreen(surface) || display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0)
+            return false;
+        area = {bounds.x, bounds.y, bounds.w, bounds.h};
+        return true;
+    }
+    // A host's window changes size behind the video system's back; the watch hears of it.
+    void drawableSize(int& w, int& h) const {
+        if (surface == ShowSurface::ForeignWindow && linux_x11::showWindowSize(w, h)) return;
+        SDL_GL_GetDrawableSize(window, &w, &h);
+    }
 };
 
 // Everything the show has open on the desktop, so that every way out can close it.
@@ -58,11 +84,13 @@ struct Desktop {
     int coverCount = 0;
 } desktop;
 
+// The covers are painted in plain memory (see openDesktop); the show's context stays the current one.
 void paintBlack(SDL_Window* window) {
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (surface == nullptr) return;
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     SDL_UpdateWindowSurface(window);
+    desktop.main.makeCurrent();
 }
 
 bool isCover(Uint32 windowId) {
@@ -152,7 +180,7 @@ SDL_Window* makeMainWindow(const MainWindowRequest& request) {
                                 SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_FULLSCREEN_DESKTOP | onTop);
     case ShowSurface::Window:
         return SDL_CreateWindow(request.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, request.width,
-                                request.height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+                                request.height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     case ShowSurface::ForeignWindow:
         if (!xWindowExists(request.foreignWindow)) {
             SDL_SetError("there is no X window 0x%lx", request.foreignWindow);
@@ -165,6 +193,16 @@ SDL_Window* makeMainWindow(const MainWindowRequest& request) {
 }
 
 void closeAtExit() { closeDesktop(); }
+
+// The X connection and window id behind a window of the video system.
+bool xWindowOf(SDL_Window* window, Display*& display, Window& id) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return false;
+    display = info.info.x11.display;
+    id = info.info.x11.window;
+    return true;
+}
 
 int keepIfDisplayDriver(dl_phdr_info* info, size_t, void*) {
     const char* path = info->dlpi_name;
@@ -183,6 +221,9 @@ void keepDisplayDriverLoaded() { dl_iterate_phdr(keepIfDisplayDriver, nullptr); 
 bool openDesktop(bool hosted) {
     // Several windows on several displays: a full-screen one must not give way when another takes focus.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // A window's surface would otherwise be drawn through a GL renderer of its own, whose context then
+    // takes the show's GL calls: a cover's black paint would leave the show drawing into nothing.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!desktop.videoUp) {
         if (!displayReachable()) {
             fprintf(stderr, "vantor3d: no display to show on ($DISPLAY is not set)\n");
@@ -223,6 +264,9 @@ GlContext* createMainWindow(const MainWindowRequest& request) {
     keepDisplayDriverLoaded();
     desktop.main.window = window;
     desktop.main.context = context;
+    desktop.main.surface = desktop.surface;
+    Window id = 0;
+    if (xWindowOf(window, desktop.main.xDisplay, id)) linux_x11::watchShowWindow(id);
     return &desktop.main;
 }
 
@@ -284,7 +328,15 @@ void centreCursorOnMainWindow() {
     SDL_WarpMouseInWindow(desktop.main.window, w / 2, h / 2);
 }
 
+bool mainWindowGone() { return desktop.main.window != nullptr && linux_x11::showWindowGone(); }
+
 bool pollInput(InputEvent& event) {
+    // A host that destroys the window ends the show as a close would.
+    if (mainWindowGone()) {
+        event = InputEvent();
+        event.kind = InputKind::CloseRequest;
+        return true;
+    }
     SDL_Event sdl;
     while (SDL_PollEvent(&sdl) == 1) {
         event = InputEvent();
@@ -339,6 +391,7 @@ unsigned long rootWindowId() {
 }
 
 void closeDesktop() {
+    linux_x11::restoreCrtcGamma(desktop.main.xDisplay);
     for (int i = desktop.coverCount - 1; i >= 0; --i) SDL_DestroyWindow(desktop.covers[i]);
     desktop.coverCount = 0;
     if (desktop.main.context != nullptr) {
@@ -350,8 +403,12 @@ void closeDesktop() {
     if (desktop.main.window != nullptr) SDL_DestroyWindow(desktop.main.window);
     desktop.main.window = nullptr;
     showCursor();
+    // Errors about a window the host has destroyed arrive late; they meet the watch's handler here.
+    if (desktop.main.xDisplay != nullptr) XSync(desktop.main.xDisplay, False);
+    desktop.main.xDisplay = nullptr;
     if (desktop.videoUp) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     desktop.videoUp = false;
+    linux_x11::stopWatchingShowWindow();
 }
 
 }  // namespace vantor::platform
