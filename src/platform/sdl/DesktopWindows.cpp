@@ -186,6 +186,11 @@ SDL_Window* makeMainWindow(const MainWindowRequest& request) {
             SDL_SetError("there is no X window 0x%lx", request.foreignWindow);
             return nullptr;
         }
+        // The host chose the window's visual, and the pixels must fit it: the server refuses every
+        // picture put into a window of depth 24 from a context made for another visual. Without a
+        // profile asked for, the context is made for the window's own visual (GL's compatibility
+        // profile all the same).
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, 0);
         SDL_SetHint(SDL_HINT_VIDEO_FOREIGN_WINDOW_OPENGL, "1");
         return SDL_CreateWindowFrom(reinterpret_cast<const void*>(static_cast<uintptr_t>(request.foreignWindow)));
     }
