@@ -10,7 +10,9 @@ source "$(dirname "$0")/desktop_session.sh"
 export XDG_CONFIG_HOME=$work/config
 
 # No number, and no display at all: the message on standard error, then the end.
-(unset DISPLAY; timeout 20 "$exe" /p) 2>"$work/no-number.err" || fail "/p without a number did not end cleanly"
+status=0
+(unset DISPLAY; timeout 20 "$exe" /p) 2>"$work/no-number.err" || status=$?
+[[ $status == 1 ]] || fail "/p without a number ended with $status, not 1 (124: it did not end)"
 grep -q "Cannot creat window!" "$work/no-number.err" || fail "no error for /p without a number"
 
 start_xvfb
