@@ -2,7 +2,7 @@
 # each test with a server and a configuration of its own.
 set(desktop_xorg_environment
   "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/desktop_libraries.supp:print_suppressions=0")
-foreach(script desktop_modes desktop_outputs)
+foreach(script desktop_modes desktop_outputs xscreensaver_daemon)
   add_test(NAME ${script} COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/${script}.sh $<TARGET_FILE:vantor3d>
     ${CMAKE_BINARY_DIR}/fixtures/desktop-show.rar)
   set_tests_properties(${script} PROPERTIES ENVIRONMENT "${desktop_xorg_environment}" TIMEOUT 600)
