@@ -7,3 +7,8 @@ foreach(script desktop_modes desktop_outputs xscreensaver_daemon)
     ${CMAKE_BINARY_DIR}/fixtures/desktop-show.rar)
   set_tests_properties(${script} PROPERTIES ENVIRONMENT "${desktop_xorg_environment}" TIMEOUT 600)
 endforeach()
+
+# Resizing needs no modes: a private Xvfb serves.
+add_test(NAME desktop_resize COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/desktop_resize.sh $<TARGET_FILE:vantor3d>
+  ${CMAKE_BINARY_DIR}/fixtures/desktop-show.rar)
+set_tests_properties(desktop_resize PROPERTIES ENVIRONMENT "${desktop_xorg_environment}" TIMEOUT 300)
