@@ -14,7 +14,9 @@
 #include <cstring>
 #include <ctime>
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AllocationCounter.h"
@@ -22,15 +24,15 @@
 #include "assets/DataArchive.h"
 #include "assets/EmbeddedResources.h"
 #include "assets/TextureLoading.h"
-#include "motion/SceneClock.h"
-#include "motion/ShowSequence.h"
 #include "platform/HeadlessGlContext.h"
 #include "render/FrameRateWindow.h"
 #include "render/GlAssetService.h"
 #include "render/LoadingScreen.h"
 #include "render/OpenGlSetup.h"
-#include "render/OverlayResources.h"
 #include "render/ShowFrame.h"
+#include "render/ShowSequence.h"
+#include "render/ShowStartUp.h"
+#include "scene/SceneClock.h"
 #include "settings/DefaultsText.h"
 #include "settings/Settings.h"
 #include "shell/DisplayGeometry.h"
@@ -138,9 +140,16 @@ struct StartUp {
     int textures = 0, blocks = 0;
 };
 
+// A show started headless: the start-up stays alive as long as the context, so its fog output serves
+// every frame timed after it.
+struct StartedShow {
+    std::unique_ptr<vantor::platform::HeadlessGlContext> context;
+    std::unique_ptr<vantor::ShowStartUp> startUp;
+};
+
 // The saver's start-up, headless, up to the first frame of the show drawn; the six seconds of the timed
 // loading screen are left out.
-std::unique_ptr<vantor::platform::HeadlessGlContext> startShow(const Options& o, StartUp* s) {
+StartedShow startShow(const Options& o, StartUp* s) {
     using namespace vantor;
     const double mainAt = nowSeconds();
     s->toMain = o.launchedAt > 0.0 ? mainAt - o.launchedAt : 0.0;
@@ -164,7 +173,7 @@ std::unique_ptr<vantor::platform::HeadlessGlContext> startShow(const Options& o,
     headless.height = o.height;
     auto context = platform::createHeadlessGlContext(headless);
     if (context == nullptr) exit(1);
-    initOpenGL(*context);
+    auto startUp = std::make_unique<ShowStartUp>(*context);
     s->glSetUp = nowSeconds() - t;
 
     t = nowSeconds();
@@ -176,14 +185,14 @@ std::unique_ptr<vantor::platform::HeadlessGlContext> startShow(const Options& o,
 
     textureLoading.clearFigures();
     t = nowSeconds();
-    loadOverlayResources();
+    startUp->loadOverlays();
     s->overlays = nowSeconds() - t;
 
     TimedAssets assets;
     LoadingProgressScreen screen(*context, o.progressEveryBlock ? alwaysDue : LoadingProgressScreen::steadySeconds);
     TimedProgress progress(screen);
     t = nowSeconds();
-    show.loadData(assets, &progress);
+    startUp->loadShowData(assets, &progress);
     s->progress = progress.seconds;
     s->blocks = progress.count;
     const double loadData = nowSeconds() - t;
@@ -202,12 +211,12 @@ std::unique_ptr<vantor::platform::HeadlessGlContext> startShow(const Options& o,
     context->swapBuffers();
     s->firstFrame = nowSeconds() - t;
     s->total = nowSeconds() - mainAt + s->toMain;
-    return context;
+    return {std::move(context), std::move(startUp)};
 }
 
 int runStartUpChild(const Options& o) {
     StartUp s;
-    auto context = startShow(o, &s);
+    const StartedShow started = startShow(o, &s);
     printf("%.6f %.6f %.6f %.6f %.6f %.6f %.6f %.6f %.6f %.6f %d %d\n", s.total, s.toMain, s.glSetUp, s.archive,
            s.objectFiles, s.progress, s.textureDecoding, s.textureUploads, s.meshes, s.firstFrame, s.textures, s.blocks);
     vantor::shutdownOpenGL();
@@ -341,7 +350,8 @@ struct Phase {
 int runFrames(const Options& o) {
     using namespace vantor;
     StartUp s;
-    auto context = startShow(o, &s);
+    StartedShow started = startShow(o, &s);
+    auto& context = started.context;
     const auto legs = flight();
     if (o.where) bench::keepAllocationStacks();
     SteppedFrameRate frameRate(kStep);
@@ -415,7 +425,8 @@ int runFrames(const Options& o) {
 int runStill(const Options& o) {
     using namespace vantor;
     StartUp s;
-    auto context = startShow(o, &s);
+    StartedShow started = startShow(o, &s);
+    auto& context = started.context;
     SteppedFrameRate frameRate(kStep);
     const ClockTime noon{12, 0, 0};
     for (const auto& [world, scene] : flight()) {

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include "FuzzSupport.h"
-#include "motion/ShowSequence.h"
+#include "render/ShowSequence.h"
 #include "scene/CheckingAssetService.h"
 #include "settings/Settings.h"
 

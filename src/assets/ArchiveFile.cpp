@@ -8,23 +8,12 @@
 
 #include "assets/DataArchive.h"
 #include "assets/EmbeddedResources.h"
+#include "platform/Files.h"
 
 namespace vantor {
 
 bool readFileBytes(const char* path, std::string* bytes, std::string* problem) {
-    FILE* in = fopen(path, "rb");
-    if (in == nullptr) {
-        *problem = std::string(path) + ": " + strerror(errno);
-        return false;
-    }
-    bytes->clear();
-    char chunk[65536];
-    size_t got;
-    while ((got = fread(chunk, 1, sizeof chunk, in)) > 0) bytes->append(chunk, got);
-    bool ok = !ferror(in);
-    fclose(in);
-    if (!ok) *problem = std::string(path) + ": cannot be read";
-    return ok;
+    return platform::readWholeFile(path, *bytes, *problem);
 }
 
 bool useArchiveFile(const char* path, std::string* problem) {

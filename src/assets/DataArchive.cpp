@@ -10,23 +10,12 @@
 #include <unordered_map>
 
 #include "assets/Crc32.h"
+#include "assets/MemberPath.h"
 #include "assets/RarBlocks.h"
 #include "assets/RarDirectory.h"
 
 namespace vantor {
 namespace {
-
-char foldedChar(char c) {
-    if (c == '\\') return '/';
-    if (c >= 'A' && c <= 'Z') return static_cast<char>(c - 'A' + 'a');
-    return c;
-}
-
-std::string foldedPath(const char* path) {
-    std::string folded(path);
-    for (char& c : folded) c = foldedChar(c);
-    return folded;
-}
 
 struct IndexedMember {
     std::string folded;      // the path as libarchive gives it, folded
@@ -89,10 +78,10 @@ void buildIndex(ArchiveIndex* index) {
         const char* name = archive_entry_pathname(entry);
         if (static_cast<size_t>(ordinal) >= headerCount || name == nullptr) break;
         const RarFileHeader& header = index->headers[ordinal];
-        if (foldedPath(name) != foldedPath(header.name.c_str())) break;
+        if (foldedMemberPath(name) != foldedMemberPath(header.name.c_str())) break;
         if (archive_entry_filetype(entry) == AE_IFDIR || header.directory) continue;
-        index->byPath.emplace(foldedPath(name), index->members.size());
-        index->members.push_back({foldedPath(name), ordinal, &header});
+        index->byPath.emplace(foldedMemberPath(name), index->members.size());
+        index->members.push_back({foldedMemberPath(name), ordinal, &header});
     }
     if (static_cast<size_t>(ordinal) != headerCount) {
         index->problem = "member " + std::to_string(ordinal + 1) + " cannot be read";
@@ -166,18 +155,11 @@ unsigned char* readIndexedMember(const ArchiveIndex& index, const IndexedMember&
     for (int i = 0; i <= member.ordinal; ++i)
         if ((entry = reader.next()) == nullptr) return nullptr;
     const char* name = archive_entry_pathname(entry);
-    if (name == nullptr || foldedPath(name) != member.folded) return nullptr;
+    if (name == nullptr || foldedMemberPath(name) != member.folded) return nullptr;
     return reader.readData(member.header->unpackedSize, member.header->crc);
 }
 
 }  // namespace
-
-bool sameMemberPath(const char* a, const char* b) {
-    for (;; ++a, ++b) {
-        if (foldedChar(*a) != foldedChar(*b)) return false;
-        if (*a == '\0') return true;
-    }
-}
 
 bool readArchiveMember(const unsigned char* archive, size_t archiveSize, const char* path, unsigned char** buffer,
                        uint32_t* size) {
@@ -187,7 +169,7 @@ bool readArchiveMember(const unsigned char* archive, size_t archiveSize, const c
     const std::shared_ptr<const ArchiveIndex> held = indexFor(archive, archiveSize);
     const ArchiveIndex& index = *held;
     if (!index.valid) return false;
-    auto found = index.byPath.find(foldedPath(path));
+    auto found = index.byPath.find(foldedMemberPath(path));
     if (found == index.byPath.end()) return false;
     const IndexedMember& member = index.members[found->second];
     if (member.header->unpackedSize > UINT32_MAX) return false;

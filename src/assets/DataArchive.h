@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/MemberPath.h"
+
 namespace vantor {
 
 constexpr size_t kMaxMemberPath = 99;
@@ -29,8 +31,5 @@ bool listArchiveMembers(const unsigned char* archive, size_t archiveSize, std::v
 
 // Reads every header and every member and checks each member's CRC-32; the first fault in `problem`.
 bool checkArchive(const unsigned char* archive, size_t archiveSize, std::string* problem);
-
-// '\' and '/' alike, ASCII letters without regard to case.
-bool sameMemberPath(const char* a, const char* b);
 
 }  // namespace vantor

@@ -1,16 +1,12 @@
 #include "assets/EmbeddedResources.h"
 
-#include <cstdlib>
-#include <cstring>
-#include <strings.h>
+#include <string>
+
+#include "assets/MemberPath.h"
+#include "platform/ExecutableResources.h"
 
 namespace vantor {
 namespace {
-
-struct Table {
-    const ResourceEntry* entries;
-    size_t count;
-};
 
 struct Override {
     const char* type;
@@ -19,66 +15,35 @@ struct Override {
     size_t size;
 };
 
-// Function-local statics: registration runs during static initialisation, in any order.
-std::vector<Table>& tables() {
-    static std::vector<Table> all;
-    return all;
-}
-
 std::vector<Override>& overrides() {
     static std::vector<Override> all;
     return all;
 }
 
-// "de_DE.UTF-8" -> true for "de"; "C" and "POSIX" match nothing.
-bool localeMatches(const char* locale, const char* language) {
-    size_t n = strlen(language);
-    return strncasecmp(locale, language, n) == 0 && (locale[n] == '\0' || locale[n] == '_' || locale[n] == '.' || locale[n] == '@');
-}
+// Type names compare as member paths do: ASCII letters without regard to case.
+bool sameType(const char* a, const char* b) { return sameMemberPath(a, b); }
 
 }  // namespace
 
-ResourceRegistration::ResourceRegistration(const ResourceEntry* entries, size_t count) {
-    tables().push_back({entries, count});
-}
-
 const char* preferredLanguage() {
     static const char* const known[] = {"de", "en"};
-    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = getenv(var);
-        if (value == nullptr || *value == '\0') continue;
-        for (const char* language : known)
-            if (localeMatches(value, language)) return language;
-        return "en";  // the first variable that is set decides, as the C library does
-    }
+    const std::string language = platform::userLanguage();
+    for (const char* code : known)
+        if (language == code) return code;
     return "en";
 }
 
 ResourceBytes findResource(const char* type, uint16_t id) {
     for (const Override& o : overrides())
-        if (o.id == id && strcasecmp(o.type, type) == 0) return {o.data, static_cast<uint32_t>(o.size), true};
-
-    const char* language = preferredLanguage();
-    const ResourceEntry* fallback = nullptr;
-    const ResourceEntry* english = nullptr;
-    for (const Table& table : tables()) {
-        for (size_t i = 0; i < table.count; ++i) {
-            const ResourceEntry& e = table.entries[i];
-            if (e.id != id || strcasecmp(e.type, type) != 0) continue;
-            if (e.language[0] == '\0' || strcmp(e.language, language) == 0)
-                return {e.begin, static_cast<uint32_t>(e.end - e.begin), true};
-            if (strcmp(e.language, "en") == 0) english = &e;
-            if (fallback == nullptr) fallback = &e;
-        }
-    }
-    const ResourceEntry* chosen = english != nullptr ? english : fallback;
-    if (chosen == nullptr) return {};
-    return {chosen->begin, static_cast<uint32_t>(chosen->end - chosen->begin), true};
+        if (o.id == id && sameType(o.type, type)) return {o.data, static_cast<uint32_t>(o.size), true};
+    platform::ResourceView found;
+    if (!platform::findExecutableResource(type, id, preferredLanguage(), found)) return {};
+    return {found.data, static_cast<uint32_t>(found.size), true};
 }
 
 void overrideResource(const char* type, uint16_t id, const unsigned char* data, size_t size) {
     for (Override& o : overrides()) {
-        if (o.id == id && strcasecmp(o.type, type) == 0) {
+        if (o.id == id && sameType(o.type, type)) {
             o.data = data;
             o.size = size;
             return;

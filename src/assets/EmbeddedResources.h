@@ -1,7 +1,6 @@
 #pragma once
-// Resources linked into the executable, found by type and numeric id.
-// The build registers them (resources/EmbedResources.cmake); a run may replace one with bytes of its own
-// (the --archive option replaces the data archive).
+// Resources of the executable, found by type and numeric id through the platform; a run may replace
+// one with bytes of its own (the --archive option replaces the data archive).
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -27,19 +26,6 @@ enum ResourceId : uint16_t {
     kResDataArchive = 136,
 };
 
-struct ResourceEntry {
-    const char* type;
-    uint16_t id;
-    const char* language;  // "" for language-neutral, else a language code such as "en"
-    const unsigned char* begin;
-    const unsigned char* end;
-};
-
-// Registers a table of entries at static initialisation; the generated resource files make one each.
-struct ResourceRegistration {
-    ResourceRegistration(const ResourceEntry* entries, size_t count);
-};
-
 struct ResourceBytes {
     const unsigned char* data = nullptr;
     uint32_t size = 0;
@@ -47,10 +33,11 @@ struct ResourceBytes {
 };
 
 // The resource of this type (matched without regard to case) and id. Where several languages exist,
-// the one of the user's locale (LC_ALL, then LC_MESSAGES, then LANG) wins, English otherwise.
+// the one of the user's language (preferredLanguage) wins, English otherwise.
 ResourceBytes findResource(const char* type, uint16_t id);
 
-// The language code that findResource prefers, from the environment ("en" when none matches).
+// The language code that findResource prefers: the platform's user language where a text table
+// exists in it, "en" otherwise.
 const char* preferredLanguage();
 
 // Replaces a resource for the rest of the process with bytes that the caller keeps alive.

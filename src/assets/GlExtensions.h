@@ -1,7 +1,7 @@
 #pragma once
 // The optional GL entry points, looked up once when the context is set up and absent (nullptr) when
 // the driver lacks them. The mesh compiler and the mesh drawing feed the second texture unit through them.
-#include <GL/gl.h>
+#include "platform/OpenGl.h"
 
 namespace vantor {
 

@@ -2,18 +2,10 @@
 
 #include "assets/DataArchive.h"
 #include "assets/EmbeddedResources.h"
+#include "assets/MemberPath.h"
 
 namespace vantor {
 namespace {
-
-std::string foldedPath(const char* path) {
-    std::string folded(path);
-    for (char& c : folded) {
-        if (c == '\\') c = '/';
-        else if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return folded;
-}
 
 bool endsWithJpg(const std::string& path) {
     return path.size() > 4 && sameMemberPath(path.c_str() + path.size() - 4, ".jpg");
@@ -25,7 +17,7 @@ ImagePrefetch::ImagePrefetch(const std::vector<std::string>& memberPaths, int th
     jobs_.resize(memberPaths.size());
     for (size_t i = 0; i < memberPaths.size(); ++i) {
         jobs_[i].path = memberPaths[i];
-        byPath_.emplace(foldedPath(memberPaths[i].c_str()), i);
+        byPath_.emplace(foldedMemberPath(memberPaths[i].c_str()), i);
     }
     for (int i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
 }
@@ -75,7 +67,7 @@ void ImagePrefetch::work() {
 }
 
 bool ImagePrefetch::find(const char* path, const Picture** picture) {
-    auto found = byPath_.find(foldedPath(path));
+    auto found = byPath_.find(foldedMemberPath(path));
     if (found == byPath_.end()) return false;
     Job& job = jobs_[found->second];
     std::unique_lock<std::mutex> lock(mutex_);

@@ -1,7 +1,7 @@
 #pragma once
 // Geometry compiled once into a display list: the triangles of one mesh file with their normals and
 // texture coordinates, and no other GL state. Objects draw it with one list call.
-#include <GL/gl.h>
+#include "platform/OpenGl.h"
 
 namespace vantor {
 

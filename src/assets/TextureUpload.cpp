@@ -1,6 +1,6 @@
 #include "assets/TextureUpload.h"
 
-#include <GL/glu.h>
+#include "platform/OpenGl.h"
 
 #include "assets/GlExtensions.h"
 #include "assets/TextureLoading.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Turning decoded pixels (bottom row first) into GL texture objects. Each call makes a new texture
 // name and leaves it bound; sides that are not powers of two are scaled by the mipmap builder.
-#include <GL/gl.h>
+#include "platform/OpenGl.h"
 
 #include "assets/MipmapChain.h"
 

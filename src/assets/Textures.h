@@ -1,7 +1,7 @@
 #pragma once
 // The four ways an image becomes a texture object. Each load makes a new texture name (no cache: the
 // same path loaded twice gives two names); names are released with the GL context.
-#include <GL/gl.h>
+#include "platform/OpenGl.h"
 
 #include <cstdint>
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "math/Random.h"
-#include "motion/SceneClock.h"
 #include "scene/DataFaults.h"
+#include "scene/SceneClock.h"
 #include "settings/Settings.h"
 
 namespace vantor {

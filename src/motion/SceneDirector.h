@@ -4,9 +4,9 @@
 // scene file set for the frame: fades, fog, space dust and the look constraints. It is the Camera that
 // every Draw receives.
 #include "math/Quat.h"
-#include "motion/KeyframeTrack.h"
 #include "motion/SceneFog.h"
 #include "scene/Camera.h"
+#include "scene/KeyframeTrack.h"
 #include "scene/ObjectRegistry.h"
 #include "scene/WorldCatalogue.h"
 

@@ -2,11 +2,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "motion/SceneClock.h"
 #include "motion/SceneDirector.h"
 #include "platform/MessageBox.h"
 #include "scene/DataFaults.h"
 #include "scene/DataTextReader.h"
+#include "scene/SceneClock.h"
 #include "scene/SceneObject.h"
 #include "settings/Settings.h"
 

@@ -1,6 +1,6 @@
 #include "objects/Billboard.h"
 
-#include <GL/gl.h>
+#include "platform/OpenGl.h"
 
 #include "math/Random.h"
 #include "objects/CameraRelativeProjection.h"

@@ -1,6 +1,6 @@
 #include "objects/CameraRelativeProjection.h"
 
-#include <GL/gl.h>
+#include "platform/OpenGl.h"
 
 namespace vantor {
 

@@ -1,6 +1,6 @@
 #include "objects/FacingSprite.h"
 
-#include <GL/gl.h>
+#include "platform/OpenGl.h"
 
 #include <initializer_list>
 

@@ -1,6 +1,6 @@
 #include "objects/Flame.h"
 
-#include <GL/gl.h>
+#include "platform/OpenGl.h"
 
 #include "math/Interpolation.h"
 #include "math/Random.h"

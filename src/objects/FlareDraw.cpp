@@ -1,7 +1,6 @@
 #include "objects/Flare.h"
 
-#include <GL/gl.h>
-#include <GL/glu.h>
+#include "platform/OpenGl.h"
 
 #include <cmath>
 

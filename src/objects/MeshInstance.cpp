@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "motion/SceneClock.h"
+#include "scene/SceneClock.h"
 
 namespace vantor {
 namespace {

@@ -1,6 +1,6 @@
 #include "objects/MeshInstance.h"
 
-#include <GL/gl.h>
+#include "platform/OpenGl.h"
 
 #include "assets/GlExtensions.h"
 #include "settings/Settings.h"

@@ -1,6 +1,6 @@
 #include "objects/ParticleSystem.h"
 
-#include <GL/gl.h>
+#include "platform/OpenGl.h"
 
 #include "math/Interpolation.h"
 #include "math/Random.h"

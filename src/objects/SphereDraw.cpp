@@ -1,6 +1,6 @@
 #include "objects/Sphere.h"
 
-#include <GL/gl.h>
+#include "platform/OpenGl.h"
 
 #include "objects/CameraRelativeProjection.h"
 

@@ -1,6 +1,6 @@
 #include "objects/WindowPixels.h"
 
-#include <GL/gl.h>
+#include "platform/OpenGl.h"
 
 #include "settings/Settings.h"
 

@@ -6,6 +6,7 @@
 // undone when they close, also on every way out that closeDesktop runs on.
 #include "platform/GlContext.h"
 #include "platform/InputEvent.h"
+#include "platform/NativeWindow.h"
 
 namespace vantor::platform {
 
@@ -22,7 +23,7 @@ struct MainWindowRequest {
     int width = 0;  // SwitchedMode: the mode; Window: the window's size
     int height = 0;
     int bitsPerPixel = 32;
-    unsigned long foreignWindow = 0;  // ForeignWindow
+    NativeWindowHandle foreignWindow = 0;  // ForeignWindow
     const char* title = "";
 };
 
@@ -58,7 +59,7 @@ bool mainWindowGone();
 bool pollInput(InputEvent& event);
 
 // The X id of the root window of the default screen; 0 without a display.
-unsigned long rootWindowId();
+NativeWindowHandle rootWindowId();
 
 // Closes every show window and the context (the display's mode comes back with them) and shows the
 // cursor again. Safe to call more than once and when nothing is open; also run at process exit.

@@ -1,8 +1,11 @@
 #pragma once
-// Files of the host system: where per-user settings live, and crash-safe writes.
+// Files of the host system: whole-file reads, where per-user settings live, and crash-safe writes.
 #include <string>
 
 namespace vantor::platform {
+
+// The whole file into bytes; false with one line naming the file and the fault in problem.
+bool readWholeFile(const std::string& path, std::string& bytes, std::string& problem);
 
 // $XDG_CONFIG_HOME when it holds an absolute path, else ~/.config (home from $HOME or the password file).
 std::string userConfigDirectory();

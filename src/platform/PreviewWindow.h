@@ -2,6 +2,8 @@
 // The preview: a child of another program's X window, showing a fixed picture over black.
 #include <cstdint>
 
+#include "platform/NativeWindow.h"
+
 namespace vantor::platform {
 
 struct PreviewPicture {
@@ -14,6 +16,6 @@ struct PreviewPicture {
 // size, paints the picture at its top-left whenever it is exposed and returns 1 once the window is
 // gone (the parent was destroyed). Returns 0 when the window cannot be made: no display, parent 0 or
 // no such window.
-int runPreviewWindow(unsigned long parentWindow, const PreviewPicture& picture);
+int runPreviewWindow(NativeWindowHandle parentWindow, const PreviewPicture& picture);
 
 }  // namespace vantor::platform

@@ -1,10 +1,10 @@
 #include "render/ClockOverlay.h"
 
-#include <GL/gl.h>
+#include "platform/OpenGl.h"
 
 #include <cstdio>
-#include <ctime>
 
+#include "platform/LocalTime.h"
 #include "render/DigitGlyphs.h"
 #include "render/FlatModes.h"
 #include "render/OverlayResources.h"
@@ -25,10 +25,8 @@ void beginDigits() {
 }  // namespace
 
 ClockTime localClockTime() {
-    const time_t now = time(nullptr);
-    struct tm local {};
-    localtime_r(&now, &local);
-    return {local.tm_hour, local.tm_min, local.tm_sec};
+    const platform::LocalTime now = platform::localTimeNow();
+    return {now.hour, now.minute, now.second};
 }
 
 void formatClockText(const ClockTime& time, bool hrs12, char (&text)[16]) {

@@ -1,7 +1,7 @@
 #pragma once
 // Text drawn with the digit glyphs cut from the digit sheet: '0'-'9', ':' and the two empty cells
 // ';' and '<' (which the 12-hour clock uses as its AM and PM marks).
-#include <GL/gl.h>
+#include "platform/OpenGl.h"
 
 namespace vantor {
 

@@ -1,6 +1,6 @@
 #include "render/FadeOverlay.h"
 
-#include <GL/gl.h>
+#include "platform/OpenGl.h"
 
 #include "render/FlatModes.h"
 

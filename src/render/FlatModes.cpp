@@ -1,6 +1,6 @@
 #include "render/FlatModes.h"
 
-#include <GL/gl.h>
+#include "platform/OpenGl.h"
 
 #include "objects/WindowPixels.h"
 #include "render/OpenGlSetup.h"

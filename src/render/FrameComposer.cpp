@@ -1,7 +1,6 @@
 #include "render/FrameComposer.h"
 
-#include <GL/gl.h>
-#include <GL/glu.h>
+#include "platform/OpenGl.h"
 
 #include "render/WideScreenBars.h"
 #include "scene/SceneObject.h"

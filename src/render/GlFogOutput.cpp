@@ -1,6 +1,6 @@
 #include "render/GlFogOutput.h"
 
-#include <GL/gl.h>
+#include "platform/OpenGl.h"
 
 namespace vantor {
 

@@ -1,6 +1,6 @@
 #include "render/LoadingScreen.h"
 
-#include <GL/gl.h>
+#include "platform/OpenGl.h"
 
 #include <chrono>
 

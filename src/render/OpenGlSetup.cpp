@@ -1,6 +1,6 @@
 #include "render/OpenGlSetup.h"
 
-#include <GL/gl.h>
+#include "platform/OpenGl.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,6 +1,6 @@
 #pragma once
 // The textures and display lists of the flat layers, made once at start-up and kept with the context.
-#include <GL/gl.h>
+#include "platform/OpenGl.h"
 
 namespace vantor {
 

@@ -1,9 +1,9 @@
 #pragma once
 // One frame of the running show drawn: the current lists taken from the active world, then the frame
 // composed over them with the director as the camera.
-#include "motion/ShowSequence.h"
 #include "render/ClockOverlay.h"
 #include "render/FrameRateWindow.h"
+#include "render/ShowSequence.h"
 
 namespace vantor {
 

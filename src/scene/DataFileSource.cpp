@@ -1,10 +1,7 @@
 #include "scene/DataFileSource.h"
 
-#include <dirent.h>
-#include <strings.h>
-
-#include <cctype>
-#include <cstdio>
+#include "platform/FolderEntries.h"
+#include "platform/Files.h"
 
 namespace vantor {
 namespace {
@@ -13,28 +10,14 @@ DataFileSource* installedSource = nullptr;
 
 // The entry of `folder` whose name equals `name` without regard to case; empty when none.
 std::string findEntry(const std::string& folder, const std::string& name) {
-    DIR* dir = opendir(folder.c_str());
-    if (dir == nullptr) return {};
     std::string found;
-    while (dirent* entry = readdir(dir)) {
-        if (strcasecmp(entry->d_name, name.c_str()) == 0) {
-            found = entry->d_name;
-            if (name == entry->d_name) break;
+    for (const std::string& entry : platform::folderEntryNames(folder)) {
+        if (sameMemberPath(entry.c_str(), name.c_str())) {
+            found = entry;
+            if (name == entry) break;
         }
     }
-    closedir(dir);
     return found;
-}
-
-bool readWholeFile(const std::string& path, std::string& bytes) {
-    FILE* f = fopen(path.c_str(), "rb");
-    if (f == nullptr) return false;
-    char buffer[65536];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
-    bool ok = ferror(f) == 0;
-    fclose(f);
-    return ok;
 }
 
 }  // namespace
@@ -50,15 +33,8 @@ bool openDataFile(MemoryFile& file, const char* path) {
     return file.OpenMember(path);
 }
 
-std::string memberKey(const char* path) {
-    std::string key;
-    for (const char* p = path; *p != '\0'; ++p)
-        key += *p == '\\' ? '/' : static_cast<char>(tolower(static_cast<unsigned char>(*p)));
-    return key;
-}
-
 bool MemoryDataFiles::open(MemoryFile& file, const char* path) {
-    auto it = files_.find(memberKey(path));
+    auto it = files_.find(foldedMemberPath(path));
     if (it == files_.end()) {
         file.OpenBytes(nullptr, 0);
         return false;
@@ -68,7 +44,7 @@ bool MemoryDataFiles::open(MemoryFile& file, const char* path) {
 }
 
 bool FolderDataFiles::open(MemoryFile& file, const char* path) {
-    std::string key = memberKey(path);
+    std::string key = foldedMemberPath(path);
     if (read_.open(file, path)) return true;
     if (missing_.count(key) != 0) return false;
     std::string current = folder_;
@@ -83,8 +59,8 @@ bool FolderDataFiles::open(MemoryFile& file, const char* path) {
         found = !entry.empty();
         current += "/" + entry;
     }
-    std::string bytes;
-    if (!found || !readWholeFile(current, bytes)) {
+    std::string bytes, problem;
+    if (!found || !platform::readWholeFile(current, bytes, problem)) {
         missing_[key] = true;
         return false;
     }

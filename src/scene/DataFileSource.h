@@ -6,6 +6,7 @@
 #include <string>
 
 #include "assets/MemoryFile.h"
+#include "assets/MemberPath.h"
 
 namespace vantor {
 
@@ -20,13 +21,10 @@ public:
 DataFileSource* setDataFileSource(DataFileSource* source);
 bool openDataFile(MemoryFile& file, const char* path);
 
-// The member path in the form used to compare paths: lower case, '/' separators.
-std::string memberKey(const char* path);
-
 // Files held in memory.
 class MemoryDataFiles : public DataFileSource {
 public:
-    void add(const char* path, std::string bytes) { files_[memberKey(path)] = std::move(bytes); }
+    void add(const char* path, std::string bytes) { files_[foldedMemberPath(path)] = std::move(bytes); }
     bool open(MemoryFile& file, const char* path) override;
 
 private:

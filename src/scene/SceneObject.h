@@ -2,8 +2,8 @@
 // The common base of everything the show draws. Objects are made once while their object file is read
 // and live until the process ends; the lists that show them do not own them.
 #include "math/Vec3.h"
-#include "motion/KeyframeTrack.h"
 #include "scene/Camera.h"
+#include "scene/KeyframeTrack.h"
 
 namespace vantor {
 

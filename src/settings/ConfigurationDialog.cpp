@@ -9,7 +9,7 @@
 
 namespace vantor {
 
-int runConfigurationDialog(ScreensaverApp&, unsigned long parentWindow) {
+int runConfigurationDialog(ScreensaverApp&, platform::NativeWindowHandle parentWindow) {
     std::vector<DisplayMode> modes;
     DisplayMode mode;
     for (int index = 0; platform::displayMode(0, index, mode); ++index) modes.push_back(mode);

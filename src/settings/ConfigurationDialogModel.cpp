@@ -7,6 +7,8 @@
 #include "settings/SettingsStore.h"
 
 namespace vantor {
+
+using namespace platform::dialog;
 namespace {
 
 struct LabelKey {

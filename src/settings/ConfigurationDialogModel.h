@@ -12,7 +12,11 @@
 
 namespace vantor {
 
-using namespace platform::dialog;
+// The dialog's vocabulary, named here as the model's own.
+using platform::dialog::ControlState;
+using platform::dialog::DialogOutcome;
+using platform::dialog::ListState;
+using platform::dialog::TrackBarState;
 
 class ConfigurationDialogModel final : public platform::DialogLogic {
 public:

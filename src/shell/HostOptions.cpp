@@ -21,13 +21,13 @@ bool parseCount(const std::string& text, unsigned long long limit, unsigned long
 }
 
 // An X window id: decimal, or hexadecimal with 0x as X tools print it.
-bool parseWindowId(const std::string& text, unsigned long& id) {
+bool parseWindowId(const std::string& text, platform::NativeWindowHandle& id) {
     if (text.empty() || text[0] == '-' || text[0] == '+' || text[0] == ' ') return false;
     errno = 0;
     char* end = nullptr;
     unsigned long long value = strtoull(text.c_str(), &end, 0);
     if (errno != 0 || *end != '\0' || value == 0 || value > 0xFFFFFFFFull) return false;
-    id = static_cast<unsigned long>(value);
+    id = static_cast<platform::NativeWindowHandle>(value);
     return true;
 }
 

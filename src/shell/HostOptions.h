@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/NativeWindow.h"
 #include "settings/Settings.h"
 
 namespace vantor {
@@ -32,7 +33,7 @@ struct HostOptions {
     bool window = false;     // --window[=WxH]
     int windowWidth = 0;     // 0: the program's own size
     int windowHeight = 0;
-    unsigned long windowId = 0;  // --window-id ID, -window-id ID or $XSCREENSAVER_WINDOW; 0 for none
+    platform::NativeWindowHandle windowId = 0;  // --window-id ID, -window-id ID or $XSCREENSAVER_WINDOW; 0 for none
     bool root = false;       // --root, -root
     std::string archivePath; // --archive FILE; empty: the embedded archive
     bool hasSeed = false;    // --seed N

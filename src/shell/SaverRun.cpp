@@ -1,6 +1,6 @@
 #include "shell/SaverRun.h"
 
-#include <GL/gl.h>
+#include "platform/OpenGl.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,18 +8,17 @@
 
 #include "assets/DiagnosticLog.h"
 #include "audio/MusicPlayer.h"
-#include "motion/SceneClock.h"
-#include "motion/ShowSequence.h"
 #include "platform/DesktopGuardian.h"
 #include "platform/DesktopWindows.h"
 #include "platform/MessageBox.h"
 #include "platform/TerminationSignals.h"
 #include "render/GlAssetService.h"
-#include "render/GlFogOutput.h"
 #include "render/LoadingScreen.h"
 #include "render/OpenGlSetup.h"
-#include "render/OverlayResources.h"
 #include "render/ShowFrame.h"
+#include "render/ShowSequence.h"
+#include "render/ShowStartUp.h"
+#include "scene/SceneClock.h"
 #include "settings/Settings.h"
 #include "shell/DisplayGeometry.h"
 #include "shell/FrameClock.h"
@@ -92,7 +91,8 @@ bool overlaps(const MonitorRect& a, const MonitorRect& b) {
 // cover, which would hide the show (X screens of their own are all reported at the origin).
 platform::GlContext* openWindows(ScreensaverApp& app, const Placement& placement) {
     if (placement.owner != InputOwner::Show) {
-        if (placement.owner == InputOwner::Host) logText("Draw into window 0x%lx...", placement.request.foreignWindow);
+        if (placement.owner == InputOwner::Host)
+            logText("Draw into window 0x%llx...", static_cast<unsigned long long>(placement.request.foreignWindow));
         else logText("Create window %dx%d...", placement.request.width, placement.request.height);
         return platform::createMainWindow(placement.request);
     }
@@ -212,16 +212,10 @@ int runSaver(ScreensaverApp& app) {
     platform::showShowWindows();
     adoptDrawableSize(*context);
 
-    logText("Initialize OpenGL");
-    initOpenGL(*context);
-    // The scenes' fog lines reach GL only through this; without it fogged meshes take GL's default fog.
-    static GlFogOutput fogOutput;
-    show.director.fogOutput = &fogOutput;
-    logText("Load resources");
-    loadOverlayResources();
+    ShowStartUp startUp(*context);
     GlAssetService assets;
     LoadingProgressScreen progress(*context);
-    show.loadData(assets, &progress);
+    startUp.load(assets, &progress);
 
     if (settings.EnableMusic) startMusic();
     runTimedLoadingScreen(*context);

@@ -7,6 +7,7 @@
 
 #include "assets/ArchiveFile.h"
 #include "platform/Displays.h"
+#include "platform/HostWindow.h"
 #include "settings/ConfigurationDialog.h"
 #include "settings/DefaultsText.h"
 #include "settings/Settings.h"
@@ -23,14 +24,14 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The window number after a C or P switch: every non-digit is skipped, then the decimal number there
 // (held at the largest 32-bit number); 0 when no digit follows.
-unsigned long windowNumberAfter(const char* p) {
+platform::NativeWindowHandle windowNumberAfter(const char* p) {
     while (*p != '\0' && !isDigit(*p)) ++p;
     long long value = 0;
     for (; isDigit(*p); ++p) {
         value = value * 10 + (*p - '0');
         if (value > INT_MAX) value = INT_MAX;
     }
-    return static_cast<unsigned long>(value);
+    return static_cast<platform::NativeWindowHandle>(value);
 }
 
 void copyName(char (&destination)[128], const std::string& name) {
@@ -134,7 +135,7 @@ int runScreensaver(int argc, char** argv) {
     HostOptions host;
     std::vector<std::string> saverArguments;
     std::string error;
-    if (!parseHostOptions(argc, argv, getenv("XSCREENSAVER_WINDOW"), host, saverArguments, error)) {
+    if (!parseHostOptions(argc, argv, platform::hostWindowText(), host, saverArguments, error)) {
         fprintf(stderr, "vantor3d: %s (see vantor3d --help)\n", error.c_str());
         return 2;
     }

@@ -45,7 +45,7 @@ public:
     void enumerateMonitors();
 
     RunMode runMode = RunMode::Configure;
-    unsigned long parentWindow = 0;  // the window number after the C or P switch; 0 when none is given
+    platform::NativeWindowHandle parentWindow = 0;  // the window number after the C or P switch; 0 when none is given
     MonitorInfo monitors[kMaxMonitors];
     uint32_t monitorCount = 0;
 

@@ -1,6 +1,6 @@
 #pragma once
 // Test helper: a headless GL context of a given screen size, with the settings a saver would derive for it.
-#include <GL/gl.h>
+#include "platform/OpenGl.h"
 #include <gtest/gtest.h>
 
 #include <cstdint>

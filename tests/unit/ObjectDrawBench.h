@@ -2,8 +2,7 @@
 // Test helper: the object files of tests/fixtures/objects packed with meshes and plain-coloured
 // textures into real archive bytes, loaded through the GL asset service and drawn by the show's frame
 // composer on a headless screen. The camera stands at the origin looking down -z, up +y.
-#include <GL/gl.h>
-#include <GL/glu.h>
+#include "platform/OpenGl.h"
 #include <gtest/gtest.h>
 
 #include <cstring>

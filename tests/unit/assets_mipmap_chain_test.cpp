@@ -1,7 +1,7 @@
 // Mipmap levels made on the CPU against the ones gluBuild2DMipmaps gives the GL, read back level by
 // level from a headless context: they must be the same bytes, so that textures uploaded either way
 // draw the same frames.
-#include <GL/glu.h>
+#include "platform/OpenGl.h"
 #include <gtest/gtest.h>
 
 #include <vector>

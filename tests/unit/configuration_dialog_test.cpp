@@ -12,6 +12,8 @@
 #include "unit/TestEnvironment.h"
 
 namespace vantor {
+
+using namespace platform::dialog;
 namespace {
 
 namespace fs = std::filesystem;

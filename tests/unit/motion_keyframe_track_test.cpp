@@ -5,8 +5,8 @@
 #include <string>
 
 #include "SceneTestSupport.h"
-#include "motion/KeyframeTrack.h"
 #include "scene/DataTextReader.h"
+#include "scene/KeyframeTrack.h"
 
 namespace vantor {
 namespace {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "SceneTestSupport.h"
-#include "motion/SceneClock.h"
 #include "motion/SceneDirector.h"
 #include "objects/MeshInstance.h"
+#include "scene/SceneClock.h"
 #include "settings/Settings.h"
 
 namespace vantor {

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "SceneTestSupport.h"
-#include "motion/SceneClock.h"
-#include "motion/ShowSequence.h"
 #include "objects/Sphere.h"
+#include "render/ShowSequence.h"
+#include "scene/SceneClock.h"
 #include "settings/Settings.h"
 
 namespace vantor {

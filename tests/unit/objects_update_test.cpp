@@ -1,12 +1,12 @@
 // Each object type's Update: spins, blink and flicker clocks, fades, particle cycles and mesh flights.
 #include <gtest/gtest.h>
 
-#include "motion/SceneClock.h"
 #include "objects/Billboard.h"
 #include "objects/Flare.h"
 #include "objects/MeshInstance.h"
 #include "objects/ParticleSystem.h"
 #include "objects/Sphere.h"
+#include "scene/SceneClock.h"
 
 namespace vantor {
 namespace {

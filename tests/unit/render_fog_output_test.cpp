@@ -1,6 +1,6 @@
 // The fog of scene files reaches GL through the director's fog output, and a later context gets the
 // kept parameters.
-#include <GL/gl.h>
+#include "platform/OpenGl.h"
 #include <gtest/gtest.h>
 
 #include "HeadlessScreen.h"

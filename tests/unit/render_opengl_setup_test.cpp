@@ -1,6 +1,6 @@
 // The fixed GL state, the 3D view's projection and viewport, the extension probe and the gamma ramp,
 // on a real headless context.
-#include <GL/glu.h>
+#include "platform/OpenGl.h"
 #include <gtest/gtest.h>
 
 #include <cmath>

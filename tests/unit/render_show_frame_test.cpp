@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "motion/ShowSequence.h"
 #include "render/GlAssetService.h"
 #include "render/ShowFrame.h"
+#include "render/ShowSequence.h"
 #include "unit/HeadlessScreen.h"
 #include "unit/TestArchive.h"
 

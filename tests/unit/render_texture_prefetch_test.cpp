@@ -1,6 +1,6 @@
 // The data set's textures loaded with pictures decoded ahead on workers against the sequential load:
 // the same texture names in the same order, the same failures, the same texels in every level.
-#include <GL/gl.h>
+#include "platform/OpenGl.h"
 #include <gtest/gtest.h>
 
 #include <string>

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
@@ -94,6 +95,85 @@ uint32_t storedField(const Settings& s, const std::string& name) {
     return 0;
 }
 
+// The reading rules hold whatever store the values come from.
+using StoreMaker = std::unique_ptr<platform::ValueStore> (*)(const std::string& folder);
+
+struct StoreBackend {
+    const char* name;
+    StoreMaker open;
+};
+
+const StoreBackend kBackends[] = {
+    {"file", [](const std::string& folder) { return platform::openFileValueStore(folder + "/settings.conf"); }},
+    {"memory", [](const std::string&) { return platform::makeMemoryValueStore(); }},
+};
+
+class SettingsStoreBackendTest : public SettingsStoreTest, public testing::WithParamInterface<StoreBackend> {
+protected:
+    std::unique_ptr<platform::ValueStore> openStore() { return GetParam().open(root_); }
+};
+
+struct RuleCase {
+    const char* what;
+    const char* name;
+    uint32_t stored;
+    const char* field;
+    uint32_t expected;
+};
+
+TEST_P(SettingsStoreBackendTest, ReadingRules) {
+    const RuleCase cases[] = {
+        {"a stored number", "Volume", 40, "Volume", 40},
+        {"10000 counts as missing", "Volume", 10000, "Volume", 75},
+        {"camera speed above 3 reads as 0", "TimeScale", 7, "TimeScale", 0},
+        {"camera speed 3 stays", "TimeScale", 3, "TimeScale", 3},
+        {"the largest number is taken as it is", "Width", 4294967295u, "Width", 4294967295u},
+        {"no other range limit", "Gamma", 250, "Gamma", 250},
+        {"a flag stored as 0", "ShowClock", 0, "ShowClock", 0},
+        {"any non-zero flag is true", "ShowFPS", 5, "ShowFPS", 1},
+        {"names ignore letter case", "wIDTH", 1280, "Width", 1280},
+        {"a name not ours is not read", "Heigh", 700, "Height", 600},
+    };
+    for (const RuleCase& c : cases) {
+        settings = defaults_;
+        auto store = openStore();
+        std::string error;
+        ASSERT_TRUE(store->writeAll({{c.name, c.stored}}, error)) << error;
+        loadSettingsFrom(*store);
+        EXPECT_EQ(storedField(settings, c.field), c.expected) << c.what;
+        settings = defaults_;
+        loadSettingsFrom(*openStore());  // reopened: read from where it was kept, when it keeps anything
+        if (std::string(GetParam().name) == "file") {
+            EXPECT_EQ(storedField(settings, c.field), c.expected) << c.what;
+        }
+    }
+}
+
+TEST_P(SettingsStoreBackendTest, SavedSettingsReadBackWhole) {
+    settings.Hrs12 = true;
+    settings.Width = 1920;
+    settings.TimeScale = 2;
+    settings.WideScreen = false;
+    settings.ViewPortTop = 123;  // never stored
+    const Settings saved = settings;
+    auto store = openStore();
+    ASSERT_TRUE(saveSettingsTo(*store));
+    settings = defaults_;
+    loadSettingsFrom(*store);
+    EXPECT_EQ(settings.Hrs12, saved.Hrs12);
+    EXPECT_EQ(settings.Width, saved.Width);
+    EXPECT_EQ(settings.TimeScale, saved.TimeScale);
+    EXPECT_EQ(settings.WideScreen, saved.WideScreen);
+    EXPECT_EQ(settings.ViewPortTop, defaults_.ViewPortTop);
+    uint32_t gamma = 0;
+    EXPECT_TRUE(store->read("Gamma", gamma));
+    EXPECT_EQ(gamma, saved.Gamma);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, SettingsStoreBackendTest, testing::ValuesIn(kBackends),
+                         [](const testing::TestParamInfo<StoreBackend>& backend) { return std::string(backend.param.name); });
+
+// The file's own grammar: each case is the whole file.
 struct StoreCase {
     const char* what;
     const char* file;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ToolDataSource.h"
-#include "motion/SceneSequenceWalk.h"
+#include "render/SceneSequenceWalk.h"
 #include "scene/CheckingAssetService.h"
 #include "scene/DataFaults.h"
 #include "settings/Settings.h"

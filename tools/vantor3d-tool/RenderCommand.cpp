@@ -8,18 +8,18 @@
 #include <vector>
 
 #include "RenderRequest.h"
-#include "assets/TextureLoading.h"
 #include "ToolCommands.h"
-#include "motion/SceneClock.h"
-#include "motion/ShowSequence.h"
+#include "assets/TextureLoading.h"
 #include "platform/HeadlessGlContext.h"
+#include "platform/OpenGl.h"
 #include "platform/PngFile.h"
-#include "render/ShowFrame.h"
 #include "render/GlAssetService.h"
-#include "render/GlFogOutput.h"
 #include "render/LoadingScreen.h"
 #include "render/OpenGlSetup.h"
-#include "render/OverlayResources.h"
+#include "render/ShowFrame.h"
+#include "render/ShowSequence.h"
+#include "render/ShowStartUp.h"
+#include "scene/SceneClock.h"
 #include "settings/DefaultsText.h"
 #include "settings/Settings.h"
 #include "settings/SettingsStore.h"
@@ -111,18 +111,10 @@ int runRenderCommand(int argc, char** argv) {
     options.withoutMultiTexture = request.withoutMultiTexture;
     auto context = platform::createHeadlessGlContext(options);
     if (context == nullptr) return 1;
-    initOpenGL(*context);
-    loadOverlayResources();
-    // The scenes' fog lines reach GL only through this; without it fogged meshes take GL's default fog.
-    GlFogOutput fogOutput;
-    show.director.fogOutput = &fogOutput;
-    struct FogOutputRelease {
-        ~FogOutputRelease() { show.director.fogOutput = nullptr; }
-    } releaseFogOutput;
-
+    ShowStartUp startUp(*context);
     GlAssetService assets;
     LoadingProgressScreen progress(*context);
-    show.loadData(assets, &progress);
+    startUp.load(assets, &progress);
 
     MomentWriter writer(request, *context);
     long frame = 0;

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "ToolDataSource.h"
-#include "motion/SceneClock.h"
-#include "motion/ShowSequence.h"
+#include "render/ShowSequence.h"
 #include "scene/CheckingAssetService.h"
+#include "scene/SceneClock.h"
 #include "settings/Settings.h"
 
 namespace vantor::tool {

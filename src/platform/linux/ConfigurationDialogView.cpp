@@ -268,7 +268,7 @@ void build(DialogView& view) {
 }
 
 // Keeps the dialog above a window of another program, named by its X id.
-void stayAbove(GtkWidget* window, unsigned long parentWindow) {
+void stayAbove(GtkWidget* window, NativeWindowHandle parentWindow) {
     GdkDisplay* display = gtk_widget_get_display(window);
     if (parentWindow == 0 || !GDK_IS_X11_DISPLAY(display)) return;
     GdkWindow* parent = gdk_x11_window_foreign_new_for_display(display, parentWindow);
@@ -280,7 +280,7 @@ void stayAbove(GtkWidget* window, unsigned long parentWindow) {
 
 }  // namespace
 
-int showConfigurationDialog(DialogLogic& logic, unsigned long parentWindow) {
+int showConfigurationDialog(DialogLogic& logic, NativeWindowHandle parentWindow) {
     if (!gtk_init_check(nullptr, nullptr)) return 0;
     DialogView view(logic);
     view.window = gtk_dialog_new();

@@ -61,7 +61,7 @@ XImage* makeImage(Display* display, Visual* visual, int depth, const PreviewPict
 
 }  // namespace
 
-int runPreviewWindow(unsigned long parentWindow, const PreviewPicture& picture) {
+int runPreviewWindow(NativeWindowHandle parentWindow, const PreviewPicture& picture) {
     if (parentWindow == 0) return 0;
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) return 0;

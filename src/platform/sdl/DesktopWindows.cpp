@@ -1,20 +1,13 @@
 #include "platform/DesktopWindows.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
-#include <X11/Xlib.h>
-
-#include <dlfcn.h>
-#include <link.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "platform/Displays.h"
-#include "platform/linux/CrtcGamma.h"
-#include "platform/linux/ShowWindowWatch.h"
+#include "platform/sdl/HostSystem.h"
 
 namespace vantor::platform {
 namespace {
@@ -31,15 +24,15 @@ public:
     // Whether the driver can change it shows when it is set.
     bool hasSwapInterval() override { return true; }
     bool setSwapInterval(int interval) override { return SDL_GL_SetSwapInterval(interval) == 0; }
-    // The ramps of the CRTCs under the show's display (X keeps one per CRTC, not per window). Only a
-    // show that owns the screen changes them: a window or a host's window leaves the desktop's alone.
+    // The ramp of the display the show fills, set where the system keeps it. Only a show that owns the
+    // screen changes it: a window or a host's window leaves the desktop's ramp alone.
     bool getGammaRamp(GammaRamp& ramp) override {
-        linux_x11::ScreenArea area;
-        return screenArea(area) && linux_x11::readCrtcGamma(xDisplay, area, ramp);
+        SDL_Rect area;
+        return screenArea(area) && host::readDisplayGamma(window, area, ramp);
     }
     bool setGammaRamp(const GammaRamp& ramp) override {
-        linux_x11::ScreenArea area;
-        return screenArea(area) && linux_x11::setCrtcGamma(xDisplay, area, ramp);
+        SDL_Rect area;
+        return screenArea(area) && host::setDisplayGamma(window, area, ramp);
     }
     int width() const override {
         int w = 0, h = 0;
@@ -55,20 +48,15 @@ public:
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     ShowSurface surface = ShowSurface::DesktopMode;
-    Display* xDisplay = nullptr;  // the video system's connection, for what it has no call of its own for
 
 private:
-    bool screenArea(linux_x11::ScreenArea& area) const {
-        SDL_Rect bounds;
+    bool screenArea(SDL_Rect& area) const {
         const int display = window != nullptr ? SDL_GetWindowDisplayIndex(window) : -1;
-        if (xDisplay == nullptr || !fullScreen(surface) || display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0)
-            return false;
-        area = {bounds.x, bounds.y, bounds.w, bounds.h};
-        return true;
+        return fullScreen(surface) && display >= 0 && SDL_GetDisplayBounds(display, &area) == 0;
     }
-    // A host's window changes size behind the video system's back; the watch hears of it.
+    // A host's window changes size behind the video system's back; the system's watch hears of it.
     void drawableSize(int& w, int& h) const {
-        if (surface == ShowSurface::ForeignWindow && linux_x11::showWindowSize(w, h)) return;
+        if (surface == ShowSurface::ForeignWindow && host::mainWindowSize(w, h)) return;
         SDL_GL_GetDrawableSize(window, &w, &h);
     }
 };
@@ -120,22 +108,6 @@ MouseButton buttonOf(Uint8 button) {
     }
 }
 
-int ignoreXError(Display*, XErrorEvent*) { return 0; }
-
-// Asked on a connection of our own: the video system ends the process on an X error, where a window id
-// that names no window is only a mistake to report.
-bool xWindowExists(unsigned long id) {
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) return false;
-    XErrorHandler previous = XSetErrorHandler(ignoreXError);
-    XWindowAttributes attributes;
-    const bool exists = XGetWindowAttributes(display, id, &attributes) != 0;
-    XSync(display, False);
-    XSetErrorHandler(previous);
-    XCloseDisplay(display);
-    return exists;
-}
-
 void setGlAttributes() {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
@@ -182,8 +154,8 @@ SDL_Window* makeMainWindow(const MainWindowRequest& request) {
         return SDL_CreateWindow(request.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, request.width,
                                 request.height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     case ShowSurface::ForeignWindow:
-        if (!xWindowExists(request.foreignWindow)) {
-            SDL_SetError("there is no X window 0x%lx", request.foreignWindow);
+        if (!host::foreignWindowExists(request.foreignWindow)) {
+            SDL_SetError("there is no X window 0x%llx", static_cast<unsigned long long>(request.foreignWindow));
             return nullptr;
         }
         // The host chose the window's visual, and the pixels must fit it: the server refuses every
@@ -198,28 +170,6 @@ SDL_Window* makeMainWindow(const MainWindowRequest& request) {
 }
 
 void closeAtExit() { closeDesktop(); }
-
-// The X connection and window id behind a window of the video system.
-bool xWindowOf(SDL_Window* window, Display*& display, Window& id) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return false;
-    display = info.info.x11.display;
-    id = info.info.x11.window;
-    return true;
-}
-
-int keepIfDisplayDriver(dl_phdr_info* info, size_t, void*) {
-    const char* path = info->dlpi_name;
-    if (path != nullptr && strstr(path, "/dri/") != nullptr && strstr(path, "_dri.so") != nullptr)
-        dlopen(path, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-    return 0;
-}
-
-// The GL library loads a driver module for the display with the context and unloads it when the display
-// closes. It stays to the end of the process instead: a show loads it once anyway, and what the driver
-// keeps for the process is then still in a module that leak checks can name.
-void keepDisplayDriverLoaded() { dl_iterate_phdr(keepIfDisplayDriver, nullptr); }
 
 }  // namespace
 
@@ -266,12 +216,11 @@ GlContext* createMainWindow(const MainWindowRequest& request) {
         SDL_DestroyWindow(window);
         return nullptr;
     }
-    keepDisplayDriverLoaded();
+    host::keepDisplayDriverLoaded();
     desktop.main.window = window;
     desktop.main.context = context;
     desktop.main.surface = desktop.surface;
-    Window id = 0;
-    if (xWindowOf(window, desktop.main.xDisplay, id)) linux_x11::watchShowWindow(id);
+    host::watchMainWindow(window);
     return &desktop.main;
 }
 
@@ -333,7 +282,7 @@ void centreCursorOnMainWindow() {
     SDL_WarpMouseInWindow(desktop.main.window, w / 2, h / 2);
 }
 
-bool mainWindowGone() { return desktop.main.window != nullptr && linux_x11::showWindowGone(); }
+bool mainWindowGone() { return desktop.main.window != nullptr && host::mainWindowGone(); }
 
 bool pollInput(InputEvent& event) {
     // A host that destroys the window ends the show as a close would.
@@ -387,16 +336,8 @@ bool pollInput(InputEvent& event) {
     return false;
 }
 
-unsigned long rootWindowId() {
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) return 0;
-    const unsigned long root = DefaultRootWindow(display);
-    XCloseDisplay(display);
-    return root;
-}
-
 void closeDesktop() {
-    linux_x11::restoreCrtcGamma(desktop.main.xDisplay);
+    if (desktop.main.window != nullptr) host::restoreDisplayGamma(desktop.main.window);
     for (int i = desktop.coverCount - 1; i >= 0; --i) SDL_DestroyWindow(desktop.covers[i]);
     desktop.coverCount = 0;
     if (desktop.main.context != nullptr) {
@@ -405,15 +346,14 @@ void closeDesktop() {
         desktop.main.context = nullptr;
     }
     // A full-screen window takes its mode with it; a foreign window stays with its host.
-    if (desktop.main.window != nullptr) SDL_DestroyWindow(desktop.main.window);
+    if (desktop.main.window != nullptr) {
+        SDL_DestroyWindow(desktop.main.window);
+        host::stopWatchingMainWindow();
+    }
     desktop.main.window = nullptr;
     showCursor();
-    // Errors about a window the host has destroyed arrive late; they meet the watch's handler here.
-    if (desktop.main.xDisplay != nullptr) XSync(desktop.main.xDisplay, False);
-    desktop.main.xDisplay = nullptr;
     if (desktop.videoUp) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     desktop.videoUp = false;
-    linux_x11::stopWatchingShowWindow();
 }
 
 }  // namespace vantor::platform

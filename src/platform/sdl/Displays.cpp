@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
-
 namespace vantor::platform {
 namespace {
 
@@ -12,17 +10,6 @@ struct VideoSystem {
     bool tried = false;
     bool up = false;
 } video;
-
-bool isSet(const char* name) {
-    const char* value = getenv(name);
-    return value != nullptr && *value != '\0';
-}
-
-}  // namespace
-
-bool displayReachable() { return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("SDL_VIDEODRIVER"); }
-
-namespace {
 
 bool videoUp() {
     if (!video.tried) {

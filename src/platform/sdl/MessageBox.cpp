@@ -3,7 +3,8 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <cstdlib>
+
+#include "platform/sdl/HostSystem.h"
 
 namespace vantor::platform {
 namespace {
@@ -14,8 +15,7 @@ void allowDesktopMessageBoxes(bool allowed) { desktopAllowed = allowed; }
 
 void showMessageBox(const char* caption, const char* text, MessageIcon icon) {
     fprintf(stderr, "%s%s%s\n", caption, *caption ? ": " : "", text);
-    const char* display = getenv("DISPLAY");
-    if (!desktopAllowed || display == nullptr || *display == '\0') return;
+    if (!desktopAllowed || !host::desktopShowsMessageBoxes()) return;
     Uint32 flags = icon == MessageIcon::Error     ? SDL_MESSAGEBOX_ERROR
                    : icon == MessageIcon::Warning ? SDL_MESSAGEBOX_WARNING
                                                   : SDL_MESSAGEBOX_INFORMATION;

@@ -2,11 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+
+#include "platform/sdl/HostSystem.h"
 
 namespace vantor::platform {
 namespace {
@@ -30,26 +31,11 @@ void SDLCALL applyOutputVolume(void*, Uint8* stream, int length) {
     for (int i = 0; i < count; ++i) samples[i] = static_cast<int16_t>(samples[i] * percent / 100);
 }
 
-void ignoreAlsaComplaint(const char*, int, const char*, int, const char*, ...) {}
-
-// Without a sound card the ALSA library writes its complaints to standard error; the show runs
-// silent without a word instead. The library stays loaded, so SDL's use of it sees the same handler.
-void silenceAlsaComplaints() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
-    if (alsa == nullptr) return;
-    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-    using SetHandler = int (*)(Handler);
-    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(ignoreAlsaComplaint);
-}
-
 }  // namespace
 
 bool openMusicOutput(int sampleRate) {
     if (output.open) return true;
-    silenceAlsaComplaints();
+    host::quietSoundLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     // The rate and channel count may differ on the device (SDL converts); the sample format may not,
     // since the output stage works on 16-bit samples.

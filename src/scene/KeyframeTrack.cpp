@@ -1,4 +1,4 @@
-#include "motion/KeyframeTrack.h"
+#include "scene/KeyframeTrack.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "motion/ShowSequence.h"
+#include "render/ShowSequence.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,9 +6,9 @@
 #include "assets/DiagnosticLog.h"
 #include "assets/MemoryFile.h"
 #include "math/Random.h"
-#include "motion/SceneClock.h"
 #include "objects/ObjectBlockTypes.h"
 #include "scene/DataFaults.h"
+#include "scene/SceneClock.h"
 #include "settings/Settings.h"
 
 namespace vantor {

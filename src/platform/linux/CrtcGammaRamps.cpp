@@ -1,9 +1,12 @@
-#include "platform/linux/CrtcGamma.h"
-
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
 
-namespace vantor::platform::linux_x11 {
+#include "platform/linux/X11WindowInfo.h"
+#include "platform/sdl/HostSystem.h"
+
+// X keeps a gamma ramp per CRTC (the scan-out engines of RandR), not per window: the show sets the
+// ramps of the CRTCs that show its display's area, each at the size that CRTC has.
+namespace vantor::platform::host {
 namespace {
 
 constexpr int kMaxKept = 16;
@@ -22,16 +25,22 @@ bool hasRandr(Display* display) {
            (major > 1 || (major == 1 && minor >= 2));
 }
 
-bool shows(const XRRCrtcInfo& info, const ScreenArea& area) {
+bool shows(const XRRCrtcInfo& info, const SDL_Rect& area) {
     if (info.mode == None || info.noutput == 0) return false;
     const int right = info.x + static_cast<int>(info.width), bottom = info.y + static_cast<int>(info.height);
-    return info.x < area.x + area.width && area.x < right && info.y < area.y + area.height && area.y < bottom;
+    return info.x < area.x + area.w && area.x < right && info.y < area.y + area.h && area.y < bottom;
+}
+
+Display* displayOf(SDL_Window* window) {
+    Display* display = nullptr;
+    Window id = 0;
+    return xWindowOf(window, display, id) ? display : nullptr;
 }
 
 // Calls `use(crtc, gammaSize)` for every CRTC showing `area` that has a ramp, until it returns false.
 template <typename Use>
-void forEachCrtcShowing(Display* display, const ScreenArea& area, Use use) {
-    if (!hasRandr(display)) return;
+void forEachCrtcShowing(Display* display, const SDL_Rect& area, Use use) {
+    if (display == nullptr || !hasRandr(display)) return;
     XRRScreenResources* resources = XRRGetScreenResourcesCurrent(display, DefaultRootWindow(display));
     if (resources == nullptr) return;
     bool more = true;
@@ -60,8 +69,8 @@ void keep(Display* display, RRCrtc crtc) {
 
 }  // namespace
 
-bool readCrtcGamma(void* connection, const ScreenArea& area, GammaRamp& ramp) {
-    Display* display = static_cast<Display*>(connection);
+bool readDisplayGamma(SDL_Window* window, const SDL_Rect& area, GammaRamp& ramp) {
+    Display* display = displayOf(window);
     bool read = false;
     forEachCrtcShowing(display, area, [&](RRCrtc crtc, int) {
         XRRCrtcGamma* gamma = XRRGetCrtcGamma(display, crtc);
@@ -82,8 +91,8 @@ bool readCrtcGamma(void* connection, const ScreenArea& area, GammaRamp& ramp) {
     return read;
 }
 
-bool setCrtcGamma(void* connection, const ScreenArea& area, const GammaRamp& ramp) {
-    Display* display = static_cast<Display*>(connection);
+bool setDisplayGamma(SDL_Window* window, const SDL_Rect& area, const GammaRamp& ramp) {
+    Display* display = displayOf(window);
     bool set = false;
     forEachCrtcShowing(display, area, [&](RRCrtc crtc, int size) {
         keep(display, crtc);
@@ -104,8 +113,8 @@ bool setCrtcGamma(void* connection, const ScreenArea& area, const GammaRamp& ram
     return set;
 }
 
-void restoreCrtcGamma(void* connection) {
-    Display* display = static_cast<Display*>(connection);
+void restoreDisplayGamma(SDL_Window* window) {
+    Display* display = displayOf(window);
     for (int i = 0; i < keptCount; ++i) {
         if (display != nullptr) XRRSetCrtcGamma(display, kept[i].crtc, kept[i].gamma);
         XRRFreeGamma(kept[i].gamma);
@@ -115,4 +124,4 @@ void restoreCrtcGamma(void* connection) {
     keptCount = 0;
 }
 
-}  // namespace vantor::platform::linux_x11
+}  // namespace vantor::platform::host

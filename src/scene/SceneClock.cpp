@@ -1,4 +1,4 @@
-#include "motion/SceneClock.h"
+#include "scene/SceneClock.h"
 
 namespace vantor {
 

@@ -1,4 +1,4 @@
-#include "motion/SceneSequenceWalk.h"
+#include "render/SceneSequenceWalk.h"
 
 #include <cstdio>
 #include <set>

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "motion/Keyframe.h"
+#include "scene/Keyframe.h"
 
 namespace vantor {
 

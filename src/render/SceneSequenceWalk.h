@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "motion/ShowSequence.h"
+#include "render/ShowSequence.h"
 
 namespace vantor {
 

@@ -1,13 +1,16 @@
-#include "platform/linux/ShowWindowWatch.h"
-
 #include <X11/Xlib.h>
-#include <X11/Xproto.h>
 
-namespace vantor::platform::linux_x11 {
+#include "platform/linux/X11WindowInfo.h"
+#include "platform/sdl/HostSystem.h"
+
+// The watch listens on a connection of its own: SDL does not follow the structure of a window it did
+// not make, and a DestroyNotify must be heard even while SDL's queue is not read (loading).
+namespace vantor::platform::host {
 namespace {
 
 struct Watch {
-    Display* display = nullptr;
+    Display* own = nullptr;     // the watch's connection
+    Display* shared = nullptr;  // SDL's, flushed before it closes
     Window window = 0;
     bool gone = false;
     bool sized = false;
@@ -19,39 +22,39 @@ struct Watch {
 bool aboutAGoneWindow(const XErrorEvent& error) {
     const bool windowError = error.error_code == BadWindow || error.error_code == BadDrawable;
     if (windowError && error.resourceid == watch.window) watch.gone = true;
-    // A window destroyed under the show takes the drawables made on it along; their errors follow.
+    // A window destroyed under the show takes what was made on it along; their errors follow.
     return watch.gone && (windowError || error.error_code == BadMatch || error.error_code == BadGC);
 }
 
 int onXError(Display* display, XErrorEvent* error) {
     if (aboutAGoneWindow(*error)) return 0;
-    if (watch.previous != nullptr) return watch.previous(display, error);
-    return 0;
+    return watch.previous != nullptr ? watch.previous(display, error) : 0;
 }
 
 }  // namespace
 
-void watchShowWindow(unsigned long window) {
-    stopWatchingShowWindow();
-    watch.window = window;
+void watchMainWindow(SDL_Window* window) {
+    stopWatchingMainWindow();
+    if (!xWindowOf(window, watch.shared, watch.window)) return;
+    // Installed after SDL's own: every other error still goes to it.
     watch.previous = XSetErrorHandler(onXError);
     watch.handlerSet = true;
-    watch.display = XOpenDisplay(nullptr);
-    if (watch.display == nullptr) return;
-    XSelectInput(watch.display, window, StructureNotifyMask);
+    watch.own = XOpenDisplay(DisplayString(watch.shared));
+    if (watch.own == nullptr) return;
+    XSelectInput(watch.own, watch.window, StructureNotifyMask);
     XWindowAttributes attributes;
-    if (XGetWindowAttributes(watch.display, window, &attributes) != 0) {
+    if (XGetWindowAttributes(watch.own, watch.window, &attributes) != 0) {
         watch.width = attributes.width;
         watch.height = attributes.height;
         watch.sized = true;
     }
-    XSync(watch.display, False);
+    XSync(watch.own, False);
 }
 
-bool showWindowGone() {
-    while (watch.display != nullptr && !watch.gone && XPending(watch.display) > 0) {
+bool mainWindowGone() {
+    while (watch.own != nullptr && !watch.gone && XPending(watch.own) > 0) {
         XEvent event;
-        XNextEvent(watch.display, &event);
+        XNextEvent(watch.own, &event);
         if (event.type == DestroyNotify && event.xdestroywindow.window == watch.window) {
             watch.gone = true;
         } else if (event.type == ConfigureNotify && event.xconfigure.window == watch.window) {
@@ -63,17 +66,19 @@ bool showWindowGone() {
     return watch.gone;
 }
 
-bool showWindowSize(int& width, int& height) {
-    showWindowGone();
+bool mainWindowSize(int& width, int& height) {
+    mainWindowGone();
     if (!watch.sized) return false;
     width = watch.width;
     height = watch.height;
     return true;
 }
 
-void stopWatchingShowWindow() {
-    if (watch.display != nullptr) XCloseDisplay(watch.display);
-    // Put back only while ours is the one in place: the video system may have put its own back already.
+void stopWatchingMainWindow() {
+    // Errors about the window arrive late; they meet this handler here.
+    if (watch.shared != nullptr) XSync(watch.shared, False);
+    if (watch.own != nullptr) XCloseDisplay(watch.own);
+    // Put back only while ours is the one in place.
     if (watch.handlerSet) {
         XErrorHandler current = XSetErrorHandler(watch.previous);
         if (current != onXError) XSetErrorHandler(current);
@@ -81,4 +86,4 @@ void stopWatchingShowWindow() {
     watch = Watch();
 }
 
-}  // namespace vantor::platform::linux_x11
+}  // namespace vantor::platform::host

@@ -1,0 +1,25 @@
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstring>
+
+#include "platform/sdl/HostSystem.h"
+
+namespace vantor::platform::host {
+namespace {
+
+int keepIfDisplayDriver(dl_phdr_info* info, size_t, void*) {
+    const char* path = info->dlpi_name;
+    if (path != nullptr && strstr(path, "/dri/") != nullptr && strstr(path, "_dri.so") != nullptr)
+        dlopen(path, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    return 0;
+}
+
+}  // namespace
+
+// The GL library loads a driver module for the display with the context and unloads it when the display
+// closes. It stays to the end of the process instead: a show loads it once anyway, and what the driver
+// keeps for the process is then still in a module that leak checks can name.
+void keepDisplayDriverLoaded() { dl_iterate_phdr(keepIfDisplayDriver, nullptr); }
+
+}  // namespace vantor::platform::host
