@@ -7,7 +7,6 @@ exe=$1
 archive=$2
 work=$(mktemp -d)
 source "$(dirname "$0")/desktop_session.sh"
-source "$(dirname "$0")/xorg_dummy_session.sh"
 start_xvfb
 store_settings UseDesktop=1 EnableMusic=0 MouseExit=0
 

@@ -1,5 +1,5 @@
-# The show on an Xorg server with the dummy video driver (real modes, gamma ramps and up to 16 outputs),
-# each test with a server and a configuration of its own.
+# The show on real desktops, each test with an X server of its own: an Xorg server with the dummy video
+# driver where real modes, gamma ramps and up to 16 outputs matter, a private Xvfb elsewhere.
 set(desktop_xorg_environment
   "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/desktop_libraries.supp:print_suppressions=0")
 foreach(script desktop_modes desktop_outputs xscreensaver_daemon)
