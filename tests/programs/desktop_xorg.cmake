@@ -9,8 +9,9 @@ foreach(script desktop_modes desktop_outputs xscreensaver_daemon)
 endforeach()
 
 # Resizing and a host's window taken away need no modes: a private Xvfb serves.
-foreach(script desktop_resize desktop_host_window)
-  add_test(NAME ${script} COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/${script}.sh $<TARGET_FILE:vantor3d>
-    ${CMAKE_BINARY_DIR}/fixtures/desktop-show.rar)
-  set_tests_properties(${script} PROPERTIES ENVIRONMENT "${desktop_xorg_environment}" TIMEOUT 300)
-endforeach()
+add_test(NAME desktop_host_window COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/desktop_host_window.sh
+  $<TARGET_FILE:vantor3d> ${CMAKE_BINARY_DIR}/fixtures/desktop-show.rar)
+add_test(NAME desktop_resize COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/desktop_resize.sh $<TARGET_FILE:vantor3d>
+  ${CMAKE_BINARY_DIR}/fixtures/round-show.rar)
+set_tests_properties(desktop_host_window desktop_resize PROPERTIES
+  ENVIRONMENT "${desktop_xorg_environment}" TIMEOUT 300)
