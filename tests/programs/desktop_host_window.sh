@@ -23,6 +23,7 @@ for end in destroy SIGTERM both; do
     wait_for 20 find_host || fail "no host window"
     start_show "$archive" --window-id "$host" --no-music
     wait_for_show
+    started=$(date +%s%N)
     case $end in
     destroy) kill -KILL "$host_pid" ;;
     SIGTERM) kill "$show_pid" ;;
@@ -33,11 +34,12 @@ for end in destroy SIGTERM both; do
     esac
     # It ends within a second on a machine of its own; a loaded test machine gets some room.
     wait_exit 3 "$show_pid" || fail "$end: the show still runs"
+    took=$((($(date +%s%N) - started) / 1000000))
     [[ $exit_code == 0 ]] || fail "$end: the show ended with $exit_code: $(cat "$show_out")"
     grep -q "X Error" "$show_out" && fail "$end: an X error was printed: $(cat "$show_out")"
     grep -q "take-down" "$show_out" && fail "$end: $(cat "$show_out")"
     grep -aq '\.\.\.Exit' "$show_log" || fail "$end: the show ended without its take-down"
     end_process "$host_pid"
-    echo "$end: the show ended cleanly"
+    echo "$end: the show ended cleanly, in $took ms"
 done
 echo "host window: all checks passed"

@@ -63,16 +63,19 @@ check_shown() {
 
 # check_ended HOW RUN: the hack ended with its take-down, soon, and left no X error behind.
 check_ended() {
-    local how=$1 pid=$2 ends
-    gone() { ! kill -0 "$pid" 2>/dev/null; }
+    local how=$1 pid=$2 ends started took
+    started=$(date +%s%N)
+    # Ended once it is a zombie: the daemon's helper that would reap it may itself be ending.
+    gone() { ! kill -0 "$pid" 2>/dev/null || [[ $(ps -o stat= -p "$pid" 2>/dev/null) == Z* ]]; }
     # It ends within a second on a machine of its own; a loaded test machine gets some room.
     wait_for 3 gone || fail "$how: the hack still runs"
+    took=$((($(date +%s%N) - started) / 1000000))
     ends=$(grep -ac '\.\.\.Exit' "$hack_log")
     [[ $ends -ge $3 ]] || fail "$how: the hack ended without its take-down: $(tail -c 300 "$hack_log")"
     grep -q "X Error" "$work/daemon.log" && fail "$how: an X error: $(grep -A4 "X Error" "$work/daemon.log")"
     grep -q "take-down" "$work/daemon.log" && fail "$how: $(grep "take-down" "$work/daemon.log")"
     grep -q "vantor3d.*exited abnormally" "$work/daemon.log" && fail "$how: the hack failed: $(cat "$work/daemon.log")"
-    echo "$how: the hack ended cleanly"
+    echo "$how: the hack ended cleanly, $took ms after xscreensaver-command returned"
 }
 
 command_daemon -select 1
