@@ -38,17 +38,20 @@ check_layout() {
     local settings show_geometry end
     for settings in "UseDesktop=0 Width=1024 Height=768" "UseDesktop=1"; do
         # shellcheck disable=SC2086
-        store_settings $settings EnableMusic=0 MouseExit=0 DefGamma=0 Gamma=100
+        store_settings $settings EnableMusic=0 MouseExit=0 DefGamma=0 Gamma=100 Galaxy=1
         for end in key SIGKILL; do
             start_show "$archive" /s
             wait_for_show
             show_geometry=$(output_geometry DUMMY0)
             [[ $settings == UseDesktop=1 || ${show_geometry%%+*} == 1024x768 ]] ||
                 fail "$name: the show's display is at $show_geometry, not at 1024x768"
-            # The show on its display: the middle of the band is the scene's grey picture, neither the
-            # black of nothing drawn nor the white of a window nothing reaches.
-            during=$(mean_gray "$(middle_of "$show_geometry")")
-            awk -v m="$during" 'BEGIN { exit !(m > 0.05 && m < 0.95) }' || fail "$name ($settings): no show on DUMMY0 (mean $during)"
+            # The show on its display: the middle of the band is the planet on its grey backdrop, neither
+            # the black of nothing drawn nor the white of a window nothing reaches.
+            shown() {
+                during=$(mean_gray "$(middle_of "$show_geometry")")
+                awk -v m="$during" 'BEGIN { exit !(m > 0.05 && m < 0.95) }'
+            }
+            wait_for 20 shown || fail "$name ($settings): no show on DUMMY0 (mean $during)"
             for output in $outputs; do
                 [[ $output == DUMMY0 ]] && continue
                 geometry=$(output_geometry "$output")

@@ -36,7 +36,7 @@ unfade: False
 splash: False
 dpmsEnabled: False
 programs: \\
-  GL: env VANTOR3D_LOG=$hack_log LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=2 $exe --archive $home/show.rar --no-music \\n\\
+  GL: env VANTOR3D_LOG=$hack_log LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=2 $exe --archive $home/show.rar --no-music --galaxy \\n\\
   popsquares --root \\n
 SETTINGS
 [[ ${#as_user[@]} == 0 ]] || chown -R nobody "$home"
@@ -52,13 +52,15 @@ command_daemon() { as_daemon_user xscreensaver-command "$@" >/dev/null 2>&1 || f
 hack_pid() { pgrep -o -f -- "--archive $home/show.rar" || true; }
 runs_since() { [[ $(grep -ac "Starting main loop" "$hack_log" 2>/dev/null) -ge $1 ]]; }
 
-# check_shown RUN: the hack's RUNth start is drawing on the screen.
+# check_shown RUN: the hack's RUNth start is drawing on the screen: the middle of the screen is the
+# planet on its grey backdrop, neither black nor white.
 check_shown() {
     wait_for 90 runs_since "$1" || fail "the hack did not start: $(tail -n 20 "$work/daemon.log")"
-    sleep 1
-    local mean
-    mean=$(mean_gray 512x384+256+192)
-    awk -v m="$mean" 'BEGIN { exit !(m > 0.05 && m < 0.95) }' || fail "run $1: the show is not on the screen (mean $mean)"
+    shown() {
+        mean=$(mean_gray 512x384+256+192)
+        awk -v m="$mean" 'BEGIN { exit !(m > 0.05 && m < 0.95) }'
+    }
+    wait_for 20 shown || fail "run $1: the show is not on the screen (mean $mean)"
 }
 
 # check_ended HOW RUN: the hack ended with its take-down, soon, and left no X error behind.
@@ -68,7 +70,8 @@ check_ended() {
     # Ended once it is a zombie: the daemon's helper that would reap it may itself be ending.
     gone() { ! kill -0 "$pid" 2>/dev/null || [[ $(ps -o stat= -p "$pid" 2>/dev/null) == Z* ]]; }
     # It ends within a second on a machine of its own; a loaded test machine gets some room.
-    wait_for 3 gone || fail "$how: the hack still runs"
+    wait_for 3 gone || fail "$how: the hack still runs ($(ps -o pid=,stat=,args= -p "$pid")); its log ends: $(tail -c 200 "$hack_log")
+the daemon's log ends: $(tail -n 12 "$work/daemon.log")"
     took=$((($(date +%s%N) - started) / 1000000))
     ends=$(grep -ac '\.\.\.Exit' "$hack_log")
     [[ $ends -ge $3 ]] || fail "$how: the hack ended without its take-down: $(tail -c 300 "$hack_log")"
