@@ -60,6 +60,8 @@ bool pollInput(InputEvent& event);
 
 // The X id of the root window of the default screen; 0 without a display.
 NativeWindowHandle rootWindowId();
+// Why this system cannot draw into a window that a host names (--window-id, --root); nullptr where it can.
+const char* hostWindowRefusal();
 
 // Closes every show window and the context (the display's mode comes back with them) and shows the
 // cursor again. Safe to call more than once and when nothing is open; also run at process exit.

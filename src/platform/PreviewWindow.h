@@ -1,5 +1,5 @@
 #pragma once
-// The preview: a child of another program's X window, showing a fixed picture over black.
+// The preview: a child of another program's window, showing a fixed picture over black.
 #include <cstdint>
 
 #include "platform/NativeWindow.h"
@@ -9,10 +9,12 @@ namespace vantor::platform {
 struct PreviewPicture {
     uint32_t width = 0;
     uint32_t height = 0;
-    const uint8_t* rgb = nullptr;  // top row first, 3 bytes per pixel; nullptr shows black only
+    // Top row first, 3 bytes per pixel. nullptr shows black only on X; on Windows, bitmap 118 of the
+    // executable instead.
+    const uint8_t* rgb = nullptr;
 };
 
-// Opens the child window of X window parentWindow (class "ORBXPreview", title "ORBX") at the parent's
+// Opens the child window of window parentWindow (class "ORBXPreview", title "ORBX") at the parent's
 // size, paints the picture at its top-left whenever it is exposed and returns 1 once the window is
 // gone (the parent was destroyed). Returns 0 when the window cannot be made: no display, parent 0 or
 // no such window.

@@ -178,21 +178,22 @@ std::string joinCommandLine(const char* program, const std::vector<std::string>&
     return text;
 }
 
-void printUsage(FILE* out, const char* program) {
-    fprintf(out,
+std::string usageText(const char* program, const std::string& settingsPlace) {
+    char text[4096];
+    snprintf(text, sizeof text,
             "Usage: %s [switch] [options]\n"
             "Vantor 3D, a 3D space screensaver.\n"
             "\n"
             "Screensaver switches (also written with - instead of /):\n"
-            "  (none), /c, /c:N    the settings dialog (N: the parent window's X id)\n"
-            "  /p N                the preview picture in X window N\n"
+            "  (none), /c, /c:N    the settings dialog (N: the parent window's id)\n"
+            "  /p N                the preview picture in window N\n"
             "  /t                  test: the show, as /s\n"
             "  /s                  the show, full screen (any other switch as well)\n"
             "\n"
             "Host options (any of them selects the show):\n"
             "  --window[=WxH]      a window instead of full screen (1280x720 unless given)\n"
-            "  --window-id ID      draw into X window ID (also -window-id ID, or $XSCREENSAVER_WINDOW)\n"
-            "  --root, -root       draw into the root window\n"
+            "  --window-id ID      draw into X window ID (also -window-id ID, or $XSCREENSAVER_WINDOW; X only)\n"
+            "  --root, -root       draw into the X root window (X only)\n"
             "  --archive FILE      play the data archive FILE instead of the embedded one\n"
             "  --seed N            start the random choices from N\n"
             "  --frames N          stop after N frames\n"
@@ -209,8 +210,9 @@ void printUsage(FILE* out, const char* program) {
             "  --wide-screen, --no-wide-screen  bars at the top and bottom (16:9)\n"
             "  --camera-speed N                 0 (calm) to 3 (fastest)\n"
             "\n"
-            "Settings are kept in $XDG_CONFIG_HOME/vantor3d/settings.conf (default ~/.config).\n",
-            program);
+            "Settings are kept in %s.\n",
+            program, settingsPlace.c_str());
+    return text;
 }
 
 }  // namespace vantor

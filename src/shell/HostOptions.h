@@ -55,7 +55,7 @@ bool parseHostOptions(int argc, char** argv, const char* screensaverWindow, Host
 // The command line as one text, program token first: quoted when the program path holds a blank.
 std::string joinCommandLine(const char* program, const std::vector<std::string>& arguments);
 
-// The saver switches and the host options, for --help.
-void printUsage(FILE* out, const char* program);
+// The saver switches and the host options, for --help; settingsPlace says where the settings live.
+std::string usageText(const char* program, const std::string& settingsPlace);
 
 }  // namespace vantor

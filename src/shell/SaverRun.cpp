@@ -11,6 +11,7 @@
 #include "platform/DesktopGuardian.h"
 #include "platform/DesktopWindows.h"
 #include "platform/MessageBox.h"
+#include "platform/SingleShow.h"
 #include "platform/TerminationSignals.h"
 #include "render/GlAssetService.h"
 #include "render/LoadingScreen.h"
@@ -192,6 +193,8 @@ private:
 
 int runSaver(ScreensaverApp& app) {
     const Placement placement = choosePlacement(app.host);
+    // A second full-screen show while one runs ends at once, as the first one goes on.
+    if (placement.owner == InputOwner::Show && !platform::claimSingleShow()) return 0;
     show.director.activeWorld = nullptr;
     saverInput.reset(placement.owner);
     logText("Start screensaver");

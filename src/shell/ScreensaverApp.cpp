@@ -6,8 +6,10 @@
 #include <utility>
 
 #include "assets/ArchiveFile.h"
+#include "platform/DesktopWindows.h"
 #include "platform/Displays.h"
 #include "platform/HostWindow.h"
+#include "platform/MessageBox.h"
 #include "settings/ConfigurationDialog.h"
 #include "settings/DefaultsText.h"
 #include "settings/Settings.h"
@@ -135,16 +137,22 @@ int runScreensaver(int argc, char** argv) {
     HostOptions host;
     std::vector<std::string> saverArguments;
     std::string error;
+    // Before any window exists, a fault is a box of its own (and a line on standard error).
     if (!parseHostOptions(argc, argv, platform::hostWindowText(), host, saverArguments, error)) {
-        fprintf(stderr, "vantor3d: %s (see vantor3d --help)\n", error.c_str());
+        platform::showMessageBox("vantor3d", (error + " (see vantor3d --help)").c_str(), platform::MessageIcon::Error);
+        return 2;
+    }
+    if ((host.windowId != 0 || host.root) && platform::hostWindowRefusal() != nullptr) {
+        platform::showMessageBox("vantor3d", (std::string("--window-id and --root ") + platform::hostWindowRefusal()).c_str(),
+                                 platform::MessageIcon::Error);
         return 2;
     }
     if (host.help) {
-        printUsage(stdout, program);
+        platform::showLongText("vantor3d", usageText(program, settingsFilePath()).c_str());
         return 0;
     }
     if (!host.archivePath.empty() && !useArchiveFile(host.archivePath.c_str(), &error)) {
-        fprintf(stderr, "vantor3d: %s\n", error.c_str());
+        platform::showMessageBox("vantor3d", error.c_str(), platform::MessageIcon::Error);
         return 1;
     }
 

@@ -26,7 +26,7 @@ const CommandEntry commands[] = {
                "         [--no-multitexture] [--loading] [--clock HH:MM:SS] [--sequential-load | --gl-mipmaps] -o OUT.png\n"
                "                            stills of the show drawn headless (default 1280x720); several\n"
                "                            moments write OUT-<seconds>.png each; with --loading the six\n"
-               "                            seconds of the loading screen come first", runRenderCommand},
+               "                            seconds of the loading screen come first (Linux build only)", runRenderCommand},
 };
 
 void printUsage(FILE* out) {

@@ -32,4 +32,6 @@ NativeWindowHandle rootWindowId() {
     return root;
 }
 
+const char* hostWindowRefusal() { return nullptr; }
+
 }  // namespace vantor::platform

@@ -66,6 +66,7 @@ struct Desktop {
     bool videoUp = false;
     bool exitHookSet = false;
     bool cursorHidden = false;
+    bool pointerCentred = false;  // since the windows were shown
     ShowSurface surface = ShowSurface::DesktopMode;
     DesktopGlContext main;
     SDL_Window* covers[kMaxCovers] = {};
@@ -261,6 +262,7 @@ void showShowWindows() {
         SDL_RaiseWindow(desktop.main.window);
         SDL_SetWindowInputFocus(desktop.main.window);
     }
+    desktop.pointerCentred = false;
     desktop.main.makeCurrent();
 }
 
@@ -277,6 +279,13 @@ void showCursor() {
 
 void centreCursorOnMainWindow() {
     if (desktop.main.window == nullptr) return;
+    // The moves the system reports as the windows appear measure wherever the pointer happened to be,
+    // not a move of the user's: the first centring forgets them.
+    if (!desktop.pointerCentred) {
+        SDL_PumpEvents();
+        SDL_FlushEvent(SDL_MOUSEMOTION);
+        desktop.pointerCentred = true;
+    }
     int w = 0, h = 0;
     SDL_GetWindowSize(desktop.main.window, &w, &h);
     SDL_WarpMouseInWindow(desktop.main.window, w / 2, h / 2);

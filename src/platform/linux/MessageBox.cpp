@@ -22,4 +22,9 @@ void showMessageBox(const char* caption, const char* text, MessageIcon icon) {
     SDL_ShowSimpleMessageBox(flags, caption, text, nullptr);
 }
 
+void showLongText(const char*, const char* text) {
+    fputs(text, stdout);
+    fflush(stdout);
+}
+
 }  // namespace vantor::platform

@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# The Windows settings dialog under Wine, driven from the keyboard as a user would: labels from the
+# text table (German under a German locale), OK (Return) stores in the registry, Escape and Cancel
+# store nothing, the volume moves by pages only, About opens and closes, /c names the owner, and a key
+# that cannot be written is reported while the dialog stays open.
+# Usage: dialog_under_wine.sh VANTOR3D_SCR SAVER_HOST_EXE LANGUAGE_EN LANGUAGE_DE
+set -euo pipefail
+saver_file=$1
+host=$2
+english=$3
+german=$4
+work=$(mktemp -d)
+source "$(dirname "$0")/wine_session.sh"
+# The programs decide on message boxes themselves: here a box is shown, and answered.
+unset CI VANTOR_MESSAGE_BOXES
+key='HKCU\Software\Vantor 3D Screensaver'
+
+start_wine
+saver=$(windows_path "$saver_file")
+english_title=$(language_text "$english" screensaver_configuration)
+
+# run_dialog TITLE KEYS...: opens the dialog, waits for its window, types the keys and waits for the
+# dialog to end. The hooks before_keys and after_keys run around the keys when set.
+run_dialog() {
+    local title=$1
+    shift
+    wine "$saver" 2>>"$work/dialog.err" &
+    dialog_pid=$!
+    started_pids+=($dialog_pid)
+    find_dialog() {
+        dialog=$(window_named "$title") && [[ -n $dialog ]] && xwininfo -id "$dialog" | grep -q IsViewable
+    }
+    wait_for 60 find_dialog || fail "no dialog titled '$title' appeared; its messages: $(cat "$work/dialog.err"); windows: $(xwininfo -root -children | grep -v "has no name")"
+    [[ -z ${before_keys:-} ]] || "$before_keys"
+    xdotool windowfocus --sync "$dialog"
+    sleep 0.3
+    [[ $# -eq 0 ]] || xdotool key --delay 150 "$@"
+    [[ -z ${after_keys:-} ]] || "$after_keys"
+    wait_exit 20 "$dialog_pid" || fail "the dialog did not close after: $*"
+    [[ $exit_code == 0 ]] || fail "the dialog ended with $exit_code ($(cat "$work/dialog.err"))"
+}
+
+# control_state ID FIELD: text, enabled, checked or position of a control of the open dialog.
+control_state() { wine "$host" control "$1" | tr -d '\r' | awk -F= -v field="$2" '$1 == field { sub(/^[^=]*=/, ""); print; exit }'; }
+focus_control() { wine "$host" focus "$1" >/dev/null; xdotool windowfocus --sync "$dialog"; }
+
+# Focus starts on the first control that takes it: with the desktop's mode in use that is the
+# "use desktop" box, and the next one down is VSync.
+run_dialog "$english_title" space Tab space Return
+[[ $(registry_value "$key" UseDesktop) == 0x0 ]] || fail "UseDesktop is '$(registry_value "$key" UseDesktop)' after toggling it, not 0x0"
+[[ $(registry_value "$key" VSync) == 0x1 ]] || fail "VSync is '$(registry_value "$key" VSync)' after toggling it, not 0x1"
+[[ $(registry_value "$key" Volume) == 0x4b ]] || fail "Volume changed to '$(registry_value "$key" Volume)'"
+
+# The volume bar is four steps down the focus chain (VSync, default gamma, music, volume; the gamma
+# bar is disabled). Arrow keys are line steps and leave the volume alone, its thumb put back; Page
+# Down moves it a page.
+wine reg delete "$key" /f >/dev/null
+thumb_back() {
+    local position
+    position=$(control_state 1026 position)
+    [[ $position == 75 ]] || fail "after arrow keys the volume bar stands at '$position', not 75"
+    [[ $(control_state 1017 text) == "$(language_text "$english" volume) (75%)" ]] || fail "the volume label says '$(control_state 1017 text)'"
+    xdotool key Return
+}
+after_keys=thumb_back run_dialog "$english_title" Tab Tab Tab Tab Left Left Right
+[[ $(registry_value "$key" Volume) == 0x4b ]] || fail "arrow keys changed the volume to '$(registry_value "$key" Volume)'"
+run_dialog "$english_title" Tab Tab Tab Tab Page_Down Left Return
+[[ $(registry_value "$key" Volume) == 0x55 ]] || fail "a page step took the volume to '$(registry_value "$key" Volume)', not 85 (0x55)"
+
+# About... opens a dialog of its own; Return closes it, Escape then the settings dialog.
+show_about() {
+    focus_control 1008
+    xdotool key Return
+    find_about() {
+        about=$(window_named "$(language_text "$english" about)") && [[ -n $about ]] && xwininfo -id "$about" | grep -q IsViewable
+    }
+    wait_for 20 find_about || fail "the About dialog did not open"
+    xdotool windowfocus --sync "$about" key Return
+    wait_for 20 bash -c "! xwininfo -id $about 2>/dev/null | grep -q IsViewable" || fail "the About dialog did not close"
+    xdotool windowfocus --sync "$dialog" key Escape
+}
+before_keys=show_about run_dialog "$english_title"
+
+# Escape, and the Cancel button, after a change: the registry stays as it was.
+wine reg query "$key" >"$work/before.txt"
+run_dialog "$english_title" space Escape
+wine reg query "$key" | cmp -s - "$work/before.txt" || fail "Escape changed the stored settings"
+press_cancel() { focus_control 2; xdotool key space; }
+after_keys=press_cancel run_dialog "$english_title" space
+wine reg query "$key" | cmp -s - "$work/before.txt" || fail "Cancel changed the stored settings"
+
+# A value of the wrong type costs only that value: the dialog shows its default.
+wine reg add "$key" /v Volume /t REG_SZ /d loud /f >/dev/null
+wrong_type() {
+    [[ $(control_state 1017 text) == "$(language_text "$english" volume) (75%)" ]] || fail "with a text Volume the label says '$(control_state 1017 text)'"
+    [[ $(control_state 1003 checked) == 1 ]] || fail "the other values were lost with the bad one"
+}
+before_keys=wrong_type run_dialog "$english_title" Escape
+wine reg delete "$key" /f >/dev/null
+
+# The German texts under a German locale, umlauts and all; nothing stored without OK.
+german_texts() {
+    [[ $(control_state 1003 text) == "$(language_text "$german" enable_music)" ]] || fail "the music box says '$(control_state 1003 text)'"
+    [[ $(control_state 1017 text) == "$(language_text "$german" volume) (75%)" ]] || fail "the volume label says '$(control_state 1017 text)'"
+    [[ $(control_state 2 text) == "$(language_text "$german" cancel)" ]] || fail "the Cancel button says '$(control_state 2 text)'"
+}
+LC_ALL=de_DE.UTF-8 before_keys=german_texts run_dialog "$(language_text "$german" screensaver_configuration)" Escape
+stored_values() { wine reg query "$key" 2>/dev/null | grep -c REG_ || true; }
+[[ $(stored_values) == 0 ]] || fail "Escape stored the settings"
+
+# /c:HANDLE and /c HANDLE make the dialog owned by that window; a number that names no window, or
+# garbage after the switch, by none.
+for form in colon space none garbage; do
+    wine "$host" owner "$saver" "$form" >"$work/owner.txt" 2>&1 || fail "/c ($form): $(cat "$work/owner.txt")"
+done
+
+# A key that cannot be written: the box names it, the dialog stays open until Escape.
+wine "$host" lock || fail "the settings key could not be locked for the test"
+wine "$host" answer "$saver" >"$work/answered.txt" 2>&1 &
+answer_pid=$!
+started_pids+=($answer_pid)
+find_dialog() { dialog=$(window_named "$english_title") && [[ -n $dialog ]] && xwininfo -id "$dialog" | grep -q IsViewable; }
+wait_for 60 find_dialog || fail "no dialog with the key locked"
+xdotool windowfocus --sync "$dialog" key Return
+wait_for 20 grep -q '^box:' "$work/answered.txt" || fail "OK on a locked key showed no message"
+box_gone() { [[ -z $(window_named "Vantor 3D") ]]; }
+wait_for 20 box_gone || fail "the message box was not answered"
+[[ $(grep -c '^box:' "$work/answered.txt") == 1 ]] || fail "more than one message: $(cat "$work/answered.txt")"
+grep -q '^box: .*HKEY_CURRENT_USER\\Software\\Vantor 3D Screensaver' "$work/answered.txt" ||
+    fail "the message does not name the key: $(cat "$work/answered.txt")"
+xwininfo -id "$dialog" 2>/dev/null | grep -q IsViewable || fail "the dialog closed although nothing was stored"
+xdotool windowfocus --sync "$dialog" key Escape
+wait_exit 20 "$answer_pid" || fail "the dialog did not close on Escape after the failed store"
+echo "dialog under Wine: all checks passed"
