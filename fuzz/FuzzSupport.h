@@ -6,7 +6,7 @@
 #include <string>
 
 #include "scene/DataFaults.h"
-#include "scene/DataFileSource.h"
+#include "assets/DataFileSource.h"
 
 namespace vantor::fuzz {
 

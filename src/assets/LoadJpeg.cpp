@@ -6,6 +6,7 @@
 
 #include <jpeglib.h>
 
+#include "assets/DataFileSource.h"
 #include "assets/MemoryFile.h"
 
 namespace vantor {
@@ -88,7 +89,7 @@ bool LoadJpeg(const char* path, bool fromResource, uint16_t resourceId, JpegImag
     MemoryFile file;
     if (fromResource)
         file.OpenResource(resourceId);
-    else if (!file.OpenMember(path))
+    else if (!openDataFile(file, path))
         return false;
     return decodeJpeg(file.data(), file.size(), image);
 }

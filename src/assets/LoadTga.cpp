@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "assets/DataFileSource.h"
 #include "assets/MemoryFile.h"
 #include "platform/MessageBox.h"
 
@@ -187,7 +188,7 @@ bool LoadTga(const char* path, TgaImage* image, bool fromResource, uint16_t reso
     MemoryFile file;
     if (fromResource)
         file.OpenResource(resourceId);
-    else if (!file.OpenMember(path))
+    else if (!openDataFile(file, path))
         return false;
     return decodeTga(file, image);
 }

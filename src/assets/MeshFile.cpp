@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "assets/DataFileSource.h"
 #include "assets/MemoryFile.h"
 
 namespace vantor {
@@ -52,7 +53,7 @@ bool readMeshFile(const unsigned char* data, size_t size, MeshFile* mesh, std::s
     const uint32_t v = u32At(data), f = u32At(data + 4), t = u32At(data + 8);
     // Checked before anything is allocated: the counts never ask for more than the file holds.
     const uint64_t needed = meshFileSize(v, f, t);
-    if (needed != size) {
+    if (needed > size) {
         snprintf(line, sizeof line, "%zu bytes, but V=%u F=%u T=%u need %llu", size, v, f, t,
                  static_cast<unsigned long long>(needed));
         *fault = line;
@@ -62,6 +63,7 @@ bool readMeshFile(const unsigned char* data, size_t size, MeshFile* mesh, std::s
     read.vertexCount = v;
     read.triangleCount = f;
     read.texCoordCount = t;
+    read.trailingBytes = size - needed;
     const unsigned char* at = data + 12;
     at = take(at, 3 * size_t(v), &read.positions);
     at = take(at, 3 * size_t(f), &read.positionIndices);
@@ -78,11 +80,20 @@ bool readMeshFile(const unsigned char* data, size_t size, MeshFile* mesh, std::s
     return true;
 }
 
+std::string meshFileNote(const MeshFile& mesh) {
+    if (mesh.trailingBytes == 0) return {};
+    char line[160];
+    snprintf(line, sizeof line, "%llu bytes after the tables that V=%u F=%u T=%u give are not read",
+             static_cast<unsigned long long>(mesh.trailingBytes), mesh.vertexCount, mesh.triangleCount,
+             mesh.texCoordCount);
+    return line;
+}
+
 bool readMeshMember(const char* path, MeshFile* mesh) {
     *mesh = MeshFile();
     MemoryFile file;
     std::string fault;
-    if (!file.OpenMember(path))
+    if (!openDataFile(file, path))
         fault = "not in the data archive, or damaged";
     else if (readMeshFile(file.data(), file.size(), mesh, &fault))
         return true;

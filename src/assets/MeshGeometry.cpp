@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "assets/DataFileSource.h"
 #include "assets/DiagnosticLog.h"
 #include "assets/GlExtensions.h"
 #include "assets/MemoryFile.h"
@@ -36,13 +37,14 @@ const char* MeshGeometry::Load(const char* path) {
     MeshFile mesh;
     const char* problem = nullptr;
     MemoryFile file;
-    if (!file.OpenMember(path)) {
+    if (!openDataFile(file, path)) {
         problem = "missing file";
     } else if (!readMeshFile(file.data(), file.size(), &mesh, &fault)) {
         problem = fault.c_str();
         mesh = MeshFile{};
     }
     file.Close();
+    note = meshFileNote(mesh);
 
     const GLuint name = glGenLists(1);
     if (name == 0) return problem;

@@ -3,10 +3,13 @@
 // texture coordinates, and no other GL state. Objects draw it with one list call.
 #include "platform/OpenGl.h"
 
+#include <string>
+
 namespace vantor {
 
 struct MeshGeometry {
     GLuint list = 0;  // of the last file loaded; 0 before the first load
+    std::string note;  // of the last file loaded: bytes after its tables; empty when none
 
     // Logs "Load mesh <path> ...", reads and checks the archive member and compiles a new list, which
     // replaces `list` (earlier lists stay for the objects that copied them). A missing or damaged file

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/DataFileSource.h"
 #include "platform/MusicOutput.h"
 #include "settings/Settings.h"
 
@@ -17,7 +18,7 @@ void MusicPlayer::start() {
     const int volume = static_cast<int>(std::min<uint32_t>(settings.Volume, 100));
     savedOutputVolume_ = platform::musicOutputVolume();
     platform::setMusicOutputVolume(volume);
-    track_.OpenMember(kTrackMember);
+    openDataFile(track_, kTrackMember);
     // A missing or undecodable track leaves the show silent, as a missing device does.
     playing_ = platform::playMusicLooped(track_.data(), track_.size(), volume);
 }

@@ -63,6 +63,15 @@ void SceneDirector::startFirstScene() {
     if (!settings.Galaxy) sceneEnded = true;
 }
 
+void SceneDirector::forgetData() {
+    activeWorld = pendingWorld = playableWorld_ = nullptr;
+    worldChange = false;
+    playableName_[0] = '\0';
+    orientTarget = crosslookFrom = crosslookTo = nullptr;
+    cameraTrack.clear();
+    skippedTrack_.clear();
+}
+
 void SceneDirector::updateCamera() {
     eyePoint = position;
     sceneTime = sceneClock.seconds;

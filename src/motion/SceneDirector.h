@@ -49,6 +49,9 @@ public:
     void updateCamera();
     // Orient target, then crosslook pair, from this frame's object positions.
     void applyLookTargets();
+    // Lets go of every world, object and key of the data set it played (which is about to go): until
+    // the next scene is entered it plays nothing.
+    void forgetData();
 
     // The fade layers active at the current scene time, in drawing order; returns how many.
     int activeFades(FadeLayer layers[4]) const;

@@ -147,13 +147,18 @@ void SceneDirector::applyCommand(DataTextReader& reader, float& choiceCount) {
     if (startsWith(line, "crosslook")) {
         char from[DataTextReader::kLineCapacity], to[DataTextReader::kLineCapacity];
         float distance = 0.0f;
-        if (reader.scanned(sscanf(line, "crosslook %255s %255s %f", from, to, &distance), 3)) {
+        // Without its distance the line still sets the pair; the distance stays as it was.
+        const int assigned = sscanf(line, "crosslook %255s %255s %f", from, to, &distance);
+        if (reader.scanned(assigned, 2)) {
             SceneObject* a = findDynamic(reader, from, "crosslook");
             SceneObject* b = findDynamic(reader, to, "crosslook");
             if (a != nullptr && b != nullptr) {
                 crosslookFrom = a;
                 crosslookTo = b;
-                crosslookDistance = distance;
+                if (assigned == 3)
+                    crosslookDistance = distance;
+                else
+                    reader.note("crosslook without a distance keeps the last one, %g", crosslookDistance);
             }
         }
     }

@@ -1,6 +1,7 @@
 #include "objects/Flare.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "math/Random.h"
 #include "objects/ObjectLines.h"
@@ -8,21 +9,33 @@
 namespace vantor {
 namespace {
 
+// A lens line: its keyword after any white space, as the "\tsize %f" and "\ttexture %s" patterns
+// read; other white space than the one tab loads all the same and is noted. Null when the keyword
+// is not there.
+const char* lensLineValue(DataTextReader& reader, const char* line, const char* keyword) {
+    const char* text = line;
+    while (*text == '\t' || *text == ' ') ++text;
+    if (!startsWith(text, keyword)) return nullptr;
+    if (text - line != 1 || *line != '\t')
+        reader.note("lens line with other white space than one tab before \"%s\"", keyword);
+    return text + strlen(keyword);
+}
+
 // The four lines after "lenseffect", taken whatever they hold: the ghosts' size, then three images.
 void readLensBlock(ObjectFileLoader& loader, Flare& flare) {
     DataTextReader& reader = loader.reader();
     if (!loader.nextFixedLine()) return;
     float size = 0.0f;
-    if (sscanf(loader.line(), "\tsize %f", &size) == 1)
+    const char* sizeValue = lensLineValue(reader, loader.line(), "size");
+    if (sizeValue != nullptr && sscanf(sizeValue, "%f", &size) == 1)
         flare.lensSize = scaledToWidth(size);
     else
         reader.fault("lens line 1 is not \"\\tsize %%f\": \"%s\"", loader.line());
     for (int slot = 0; slot < 3; ++slot) {
         if (!loader.nextFixedLine()) return;
-        const char* line = loader.line();
-        if (*line == '\t') ++line;
-        if (startsWith(line, "texture"))
-            flare.lensTextures[slot] = loader.loadTexture(TextureKind::Lens, line + 7);
+        const char* image = lensLineValue(reader, loader.line(), "texture");
+        if (image != nullptr)
+            flare.lensTextures[slot] = loader.loadTexture(TextureKind::Lens, image);
         else
             reader.fault("lens line %d is not \"\\ttexture %%s\": \"%s\"", slot + 2, loader.line());
     }
@@ -40,14 +53,18 @@ std::unique_ptr<SceneObject> Flare::parseBlock(ObjectFileLoader& loader) {
             float size = 0.0f;
             if (reader.scanned(sscanf(line, "size %f", &size), 1)) flare->size = scaledToWidth(size);
         }
-        // A "flash", "focus" or "orient" line counts as given even when its value does not scan.
+        // A "flash" line counts as given even when its value does not scan; "focus" and "orient" take
+        // effect only with their values.
         if (startsWith(line, "flash")) {
             flare->hasFlicker = true;
             reader.scanned(sscanf(line, "flash %f)", &flare->flicker), 1);
         }
         if (startsWith(line, "focus")) {
-            flare->hasFocus = true;
-            reader.scanned(sscanf(line, "focus %f)", &flare->focus), 1);
+            float focus = 0.0f;
+            if (reader.scanned(sscanf(line, "focus %f)", &focus), 1)) {
+                flare->hasFocus = true;
+                flare->focus = focus;
+            }
         }
         if (startsWith(line, "parent")) flare->parent = scanParent(loader, flare->offset);
         if (startsWith(line, "FOV")) reader.scanned(sscanf(line, "FOV %f", &flare->fov), 1);
@@ -75,10 +92,11 @@ std::unique_ptr<SceneObject> Flare::parseBlock(ObjectFileLoader& loader) {
         if (startsWith(line, "rotation")) scanRotation(reader, flare->spinAngle, flare->spinSpeed);
         if (startsWith(line, "xy")) reader.scanned(sscanf(line, "xy %f", &flare->xy), 1);
         if (startsWith(line, "orient")) {
-            flare->hasOrientPoint = true;
-            reader.scanned(sscanf(line, "orient V(%f %f %f)", &flare->orientPoint.x, &flare->orientPoint.y,
-                                  &flare->orientPoint.z),
-                           3);
+            Vec3 point;
+            if (reader.scanned(sscanf(line, "orient V(%f %f %f)", &point.x, &point.y, &point.z), 3)) {
+                flare->hasOrientPoint = true;
+                flare->orientPoint = point;
+            }
         }
     }
     return loader.finishBlock(std::move(flare));

@@ -51,6 +51,7 @@ void composeFrame(const FrameSources& sources, FrameRateWindow& frameRate) {
     if (settings.ShowClock) drawClock(sources.clockTime != nullptr ? *sources.clockTime : localClockTime());
     if (settings.ShowFPS) drawFrameRate(frameRate.framesPerSecond());
     glEnable(GL_BLEND);
+    if (sources.authorLines != nullptr) drawAuthorLines(*sources.authorLines);
     frameRate.countFrame();
     glFlush();
 }

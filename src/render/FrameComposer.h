@@ -1,6 +1,7 @@
 #pragma once
 // One frame of the show: clear, camera, light, the four object passes, the space dust, then the flat
-// layers (fades, wide-screen bars, clock, frame rate).
+// layers (fades, wide-screen bars, clock, frame rate, the author's lines).
+#include "render/AuthorLines.h"
 #include "render/ClockOverlay.h"
 #include "render/FadeOverlay.h"
 #include "render/FrameRateWindow.h"
@@ -26,6 +27,8 @@ struct FrameSources {
     int fadeCount = 0;
     // The time the clock shows; the local time when not given.
     const ClockTime* clockTime = nullptr;
+    // Drawn over everything when given: the author's lines of explore mode and of a watched folder.
+    const AuthorLines* authorLines = nullptr;
 };
 
 void composeFrame(const FrameSources& sources, FrameRateWindow& frameRate);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <thread>
+#include <utility>
 
+#include "assets/DataFileSource.h"
 #include "assets/ImagePrefetch.h"
 #include "assets/MeshGeometry.h"
 #include "assets/TextureLoading.h"
@@ -20,7 +22,8 @@ int decodeWorkers() {
 }  // namespace
 
 void GlAssetService::beginDataSet() {
-    if (!textureLoading.decodeAhead) return;
+    // The pictures decoded ahead are the archive's; a folder or other source is read as it is named.
+    if (!textureLoading.decodeAhead || dataFileSourceInstalled()) return;
     textureLoading.prefetch = std::make_unique<ImagePrefetch>(ImagePrefetch::jpegMembers(), decodeWorkers());
 }
 
@@ -37,15 +40,24 @@ AssetResult GlAssetService::loadTexture(TextureKind kind, const char* path, bool
         case TextureKind::Lens: result.name = loadLensTexture(path); break;
     }
     if (result.name == 0) result.fault = "image missing or not decodable";
+    else made_.textures.push_back(result.name);
     return result;
 }
 
 AssetResult GlAssetService::loadGeometry(const char* path) {
-    MeshGeometry geometry;
     AssetResult result;
-    result.fault = geometry.Load(path);
-    result.name = geometry.list;
+    result.fault = geometry_.Load(path);
+    result.name = geometry_.list;
+    if (!geometry_.note.empty()) result.note = geometry_.note.c_str();
+    if (result.name != 0) made_.lists.push_back(result.name);
     return result;
+}
+
+AssetNames GlAssetService::takeNamesMade() { return std::exchange(made_, AssetNames{}); }
+
+void GlAssetService::release(const AssetNames& names) {
+    if (!names.textures.empty()) glDeleteTextures(static_cast<GLsizei>(names.textures.size()), names.textures.data());
+    for (unsigned list : names.lists) glDeleteLists(list, 1);
 }
 
 }  // namespace vantor

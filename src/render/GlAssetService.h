@@ -1,6 +1,7 @@
 #pragma once
 // The asset service with a GL context current: texture lines become texture objects and geometry
 // lines display lists. The show and the still renders load their object files through it.
+#include "assets/MeshGeometry.h"
 #include "scene/AssetService.h"
 
 namespace vantor {
@@ -13,7 +14,13 @@ public:
     // With textureLoading.decodeAhead: the archive's pictures decoded on workers until the data set is in.
     void beginDataSet() override;
     void endDataSet() override;
+    AssetNames takeNamesMade() override;
+    void release(const AssetNames& names) override;
     ~GlAssetService() override;
+
+private:
+    MeshGeometry geometry_;  // its fault and note live until the next load
+    AssetNames made_;
 };
 
 }  // namespace vantor

@@ -4,7 +4,8 @@
 
 namespace vantor {
 
-void composeShowFrame(ShowSequence& sequence, FrameRateWindow& frameRate, const ClockTime* clockTime) {
+void composeShowFrame(ShowSequence& sequence, FrameRateWindow& frameRate, const ClockTime* clockTime,
+                      const AuthorLines* authorLines) {
     SceneDirector& director = sequence.director;
     FrameSources sources;
     if (director.activeWorld != nullptr) {
@@ -20,6 +21,7 @@ void composeShowFrame(ShowSequence& sequence, FrameRateWindow& frameRate, const 
     sources.spaceDustEnabled = director.spaceDustEnabled;
     sources.fadeCount = director.activeFades(sources.fades);
     sources.clockTime = clockTime;
+    sources.authorLines = authorLines;
     composeFrame(sources, frameRate);
 }
 

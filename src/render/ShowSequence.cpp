@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "assets/DataFileSource.h"
 #include "assets/DiagnosticLog.h"
 #include "assets/MemoryFile.h"
 #include "math/Random.h"
@@ -44,6 +45,11 @@ void ShowSequence::loadData(AssetService& assets, LoadProgress* progress) {
     logText("Load dynamic objects...");
     if (!loader->LoadObjectFile(dynamicObjects, "dynamic.txt")) reportDataFault("dynamic.txt", 0, "missing file");
     assets.endDataSet();
+    reserveCurrentLists();
+    sceneClock.seconds = 0.0f;
+}
+
+void ShowSequence::reserveCurrentLists() {
     // The current lists take each world's lists every frame: room for the largest now, none in a frame.
     size_t firstPass = 0, postPass = 0, objects = 0;
     for (const auto& world : worlds) {
@@ -54,7 +60,6 @@ void ShowSequence::loadData(AssetService& assets, LoadProgress* progress) {
     currentFirstPass.Reserve(firstPass);
     currentPostPass.Reserve(postPass);
     currentWorldObjects.Reserve(objects);
-    sceneClock.seconds = 0.0f;
 }
 
 void ShowSequence::start(uint32_t seed) {
@@ -70,19 +75,23 @@ void ShowSequence::stepFrame(double frameDelta) {
         director.loadScene();
         director.updateCamera();
     }
+    updateObjects(frameDelta);
+    director.applyLookTargets();
+    director.eyePoint = director.position;
+}
+
+void ShowSequence::updateObjects(double frameDelta) {
     updateAll(currentFirstPass, frameDelta);
     updateAll(currentWorldObjects, frameDelta);
     updateAll(dynamicObjects, frameDelta);
     updateAll(currentPostPass, frameDelta);
-    director.applyLookTargets();
-    director.eyePoint = director.position;
 }
 
 bool ShowSequence::enterScene(World& world, const char* sceneName) {
     char path[SceneDirector::kDirectoryCapacity + SceneDirector::kSceneNameCapacity];
     snprintf(path, sizeof path, "%s%s", world.sceneDirectory, sceneName);
     MemoryFile file;
-    if (!file.OpenMember(path)) return false;
+    if (!openDataFile(file, path)) return false;
     file.Close();
     sceneClock.start(settings.TimeScale);
     director.activeWorld = &world;
@@ -99,6 +108,19 @@ void ShowSequence::refreshCurrentLists() {
     currentFirstPass.CopyFrom(world->firstPass());
     currentPostPass.CopyFrom(world->postPass());
     currentWorldObjects.CopyFrom(world->objects);
+}
+
+void ShowSequence::takeDataFrom(ShowSequence& fresh) {
+    std::swap(environments, fresh.environments);
+    std::swap(worlds, fresh.worlds);
+    std::swap(dynamicObjects, fresh.dynamicObjects);
+    std::swap(loader, fresh.loader);
+    std::swap(spaceDust.texture, fresh.spaceDust.texture);
+    currentFirstPass.Clear();
+    currentWorldObjects.Clear();
+    currentPostPass.Clear();
+    reserveCurrentLists();
+    director.forgetData();
 }
 
 void ShowSequence::clearLists() {

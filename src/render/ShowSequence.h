@@ -27,6 +27,8 @@ public:
     // One frame's steps before drawing: scene clock, camera, a scene change when the track has run out,
     // every object's Update in the four lists, the look constraints and the eye point.
     void stepFrame(double frameDelta);
+    // Every object's Update in the four lists, in that order (the part of a frame explore mode keeps).
+    void updateObjects(double frameDelta);
     // Puts the director into scene file `sceneName` of `world`, as if the show had just cut to it; false
     // when the archive has no such file.
     bool enterScene(World& world, const char* sceneName);
@@ -34,6 +36,10 @@ public:
     void refreshCurrentLists();
     // Empties the catalogues and lists at shutdown; the objects stay alive with the loader.
     void clearLists();
+    // Takes the catalogues, the dynamic objects, their loader and the space dust's picture from `fresh`
+    // (a data set loaded again) and hands this one's back to it, to go with it. The director keeps its state but points at no
+    // world, object or track of the old data: the caller enters a scene of the new data next.
+    void takeDataFrom(ShowSequence& fresh);
 
     EnvironmentCatalogue environments;
     WorldCatalogue worlds;
@@ -44,6 +50,9 @@ public:
     ParticleSystem spaceDust;
     SceneDirector director;
     std::unique_ptr<ObjectFileLoader> loader;
+
+private:
+    void reserveCurrentLists();
 };
 
 extern ShowSequence show;

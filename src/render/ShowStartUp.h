@@ -6,7 +6,7 @@
 #include "platform/GlContext.h"
 #include "render/GlFogOutput.h"
 #include "scene/AssetService.h"
-#include "scene/DataFileSource.h"
+#include "assets/DataFileSource.h"
 #include "scene/ObjectFileLoader.h"
 
 namespace vantor {

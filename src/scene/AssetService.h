@@ -3,6 +3,7 @@
 // answers are texture objects and display lists; without one the files are decoded and checked only,
 // and the names are stand-ins, so that every loader runs with no display.
 #include <cstdint>
+#include <vector>
 
 namespace vantor {
 
@@ -13,9 +14,16 @@ enum class TextureKind {
     Lens,    // a flare's lens image: single-level RGB from a JPEG archive member
 };
 
+// The textures and display lists one data set's loading made, so that they can go with it.
+struct AssetNames {
+    std::vector<unsigned> textures;
+    std::vector<unsigned> lists;
+};
+
 struct AssetResult {
     unsigned name = 0;            // texture name or display list; 0 when nothing could be made
     const char* fault = nullptr;  // what was wrong with the file, for the data report; nullptr when fine
+    const char* note = nullptr;   // what the file holds beyond what is read, when it is otherwise sound
 };
 
 class AssetService {
@@ -30,6 +38,9 @@ public:
     // Around the loading of a whole data set, for work that may run ahead of the texture lines.
     virtual void beginDataSet() {}
     virtual void endDataSet() {}
+    // What the loads since the last call made; the caller frees it with release once nothing draws it.
+    virtual AssetNames takeNamesMade() { return {}; }
+    virtual void release(const AssetNames&) {}
 };
 
 }  // namespace vantor

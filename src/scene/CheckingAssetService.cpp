@@ -6,7 +6,7 @@
 #include "assets/LoadTga.h"
 #include "assets/MemoryFile.h"
 #include "assets/MeshFile.h"
-#include "scene/DataFileSource.h"
+#include "assets/DataFileSource.h"
 
 namespace vantor {
 
@@ -47,6 +47,8 @@ AssetResult CheckingAssetService::loadGeometry(const char* path) {
     }
     MeshFile mesh;
     if (!readMeshFile(file.data(), file.size(), &mesh, &lastMeshFault_)) result.fault = lastMeshFault_.c_str();
+    lastMeshNote_ = meshFileNote(mesh);
+    if (!lastMeshNote_.empty()) result.note = lastMeshNote_.c_str();
     return result;
 }
 

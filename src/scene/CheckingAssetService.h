@@ -21,6 +21,7 @@ private:
     unsigned texturesLoaded_ = 0;
     unsigned geometriesLoaded_ = 0;
     std::string lastMeshFault_;
+    std::string lastMeshNote_;
 };
 
 }  // namespace vantor

@@ -7,7 +7,21 @@
 
 namespace vantor {
 namespace {
+
 DataFaultSink* installedSink = nullptr;
+
+}  // namespace
+
+void reportDataArgs(DataReport kind, const char* path, int line, const char* format, va_list args) {
+    char message[512];
+    vsnprintf(message, sizeof message, format, args);
+    const bool note = kind == DataReport::Note;
+    logText("%s:%d: %s%s\n", path, line, note ? "note: " : "", message);
+    if (installedSink == nullptr) return;
+    if (note)
+        installedSink->dataNote(path, line, message);
+    else
+        installedSink->dataFault(path, line, message);
 }
 
 DataFaultSink* setDataFaultSink(DataFaultSink* sink) {
@@ -17,13 +31,17 @@ DataFaultSink* setDataFaultSink(DataFaultSink* sink) {
 }
 
 void reportDataFault(const char* path, int line, const char* format, ...) {
-    char message[512];
     va_list args;
     va_start(args, format);
-    vsnprintf(message, sizeof message, format, args);
+    reportDataArgs(DataReport::Fault, path, line, format, args);
     va_end(args);
-    logText("%s:%d: %s\n", path, line, message);
-    if (installedSink != nullptr) installedSink->dataFault(path, line, message);
+}
+
+void reportDataNote(const char* path, int line, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    reportDataArgs(DataReport::Note, path, line, format, args);
+    va_end(args);
 }
 
 }  // namespace vantor

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "scene/DataFaults.h"
-#include "scene/DataFileSource.h"
+#include "assets/DataFileSource.h"
 
 namespace vantor {
 
@@ -49,12 +49,17 @@ int DataTextReader::lineNumber() const {
 }
 
 void DataTextReader::fault(const char* format, ...) {
-    char message[400];
     va_list args;
     va_start(args, format);
-    vsnprintf(message, sizeof message, format, args);
+    reportDataArgs(DataReport::Fault, path_, lineNumber(), format, args);
     va_end(args);
-    reportDataFault(path_, lineNumber(), "%s", message);
+}
+
+void DataTextReader::note(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    reportDataArgs(DataReport::Note, path_, lineNumber(), format, args);
+    va_end(args);
 }
 
 bool DataTextReader::scanned(int assigned, int wanted) {

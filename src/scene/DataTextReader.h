@@ -35,6 +35,8 @@ public:
     MemoryFile& file() { return file_; }
 
     void fault(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // A line that loads as written but may not say what its author meant.
+    void note(const char* format, ...) __attribute__((format(printf, 2, 3)));
     // True when `assigned` values of `wanted` were scanned; otherwise reports the line.
     bool scanned(int assigned, int wanted);
     // Copies the first blank-delimited word of `text` into a field of `fieldSize` bytes. A longer word is

@@ -25,10 +25,10 @@ ObjectFileLoader::ObjectFileLoader(AssetService& assets, const ObjectBlockType* 
 void ObjectFileLoader::loadGeometry(unsigned& slot, const char* path, bool& reported) {
     AssetResult result = assets_.loadGeometry(path);
     if (result.name != 0) slot = result.name;
-    if (result.fault != nullptr && !reported) {
-        reportDataFault(reader_->path(), 0, "mesh \"%s\": %s", path, result.fault);
-        reported = true;
-    }
+    if (reported) return;  // the slots load for every file: once is enough
+    if (result.fault != nullptr) reportDataFault(reader_->path(), 0, "mesh \"%s\": %s", path, result.fault);
+    if (result.note != nullptr) reportDataNote(reader_->path(), 0, "mesh \"%s\": %s", path, result.note);
+    reported = result.fault != nullptr || result.note != nullptr;
 }
 
 void ObjectFileLoader::notifyProgress() {
@@ -75,6 +75,7 @@ bool ObjectFileLoader::LoadObjectFile(ObjectRegistry& target, const char* path) 
                     AssetResult result = assets_.loadGeometry(geometryPath);
                     geometry_.current = result.name;
                     if (result.fault != nullptr) reader.fault("mesh \"%s\": %s", geometryPath, result.fault);
+                    if (result.note != nullptr) reader.note("mesh \"%s\": %s", geometryPath, result.note);
                 }
             }
             notifyProgress();

@@ -85,7 +85,9 @@ bool HostOptions::selectsShow() const {
     const SettingOverrides& o = overrides;
     const bool anyOverride = o.music || o.volume || o.clock || o.hours12 || o.frameRate || o.galaxy || o.wideScreen ||
                              o.cameraSpeed;
-    return window || windowId != 0 || root || !archivePath.empty() || hasSeed || frames > 0 || stats || anyOverride;
+    const bool authoring = !dataFolder.empty() || !world.empty() || explore;
+    return window || windowId != 0 || root || !archivePath.empty() || hasSeed || frames > 0 || stats || anyOverride ||
+           authoring;
 }
 
 bool parseHostOptions(int argc, char** argv, const char* screensaverWindow, HostOptions& options,
@@ -156,6 +158,24 @@ bool parseHostOptions(int argc, char** argv, const char* screensaverWindow, Host
             if (!takeValue()) return false;
             if (!parseCount(value, 3, number)) return bad("expects a speed step from 0 to 3");
             options.overrides.cameraSpeed = static_cast<uint32_t>(number);
+        } else if (name == "--dir") {
+            if (!takeValue()) return false;
+            if (value.empty()) return bad("expects a folder");
+            options.dataFolder = value;
+        } else if (name == "--world" || name == "--scene" || name == "--flight") {
+            if (!takeValue()) return false;
+            if (value.empty()) return bad(name == "--world" ? "expects a world name" : "expects a file name");
+            (name == "--world" ? options.world : name == "--scene" ? options.scene : options.flightFile) = value;
+        } else if (name == "--loop" || name == "--explore") {
+            if (hasValue) return bad("takes no value");
+            (name == "--loop" ? options.loop : options.explore) = true;
+        } else if (name == "--step") {
+            if (!takeValue()) return false;
+            char* end = nullptr;
+            const double seconds = strtod(value.c_str(), &end);
+            if (end == value.c_str() || *end != '\0' || !(seconds >= 0.1 && seconds <= 600.0))
+                return bad("expects seconds from 0.1 to 600");
+            options.flightStep = static_cast<float>(seconds);
         } else if (argument.rfind("--", 0) == 0) {
             error = "unknown option " + name;
             return false;
@@ -163,6 +183,27 @@ bool parseHostOptions(int argc, char** argv, const char* screensaverWindow, Host
             saverArguments.push_back(argument);
         }
     }
+    if (!options.dataFolder.empty() && !options.archivePath.empty()) {
+        error = "give --archive or --dir, not both";
+        return false;
+    }
+    if (!options.scene.empty() && options.world.empty()) {
+        error = "option --scene needs --world";
+        return false;
+    }
+    if (!options.world.empty() && options.scene.empty() && !options.explore) {
+        error = "option --world needs --scene (or --explore)";
+        return false;
+    }
+    if (options.loop && options.scene.empty()) {
+        error = "option --loop needs --scene";
+        return false;
+    }
+    if (options.explore && (options.windowId != 0 || options.root)) {
+        error = "explore mode runs in a window of its own";
+        return false;
+    }
+    if (options.explore) options.window = true;
     if (!windowIdGiven && screensaverWindow != nullptr && *screensaverWindow != '\0' &&
         !parseWindowId(screensaverWindow, options.windowId)) {
         error = std::string("XSCREENSAVER_WINDOW holds no X window id: \"") + screensaverWindow + "\"";
@@ -199,6 +240,16 @@ std::string usageText(const char* program, const std::string& settingsPlace) {
             "  --frames N          stop after N frames\n"
             "  --stats             print figures on exit\n"
             "  --help              this text\n"
+            "\n"
+            "For authors (see docs/AUTHORING.md):\n"
+            "  --dir DIR           play the folder DIR, laid out like the archive; edits show within a second\n"
+            "  --world NAME        start in world NAME ...\n"
+            "  --scene FILE        ... with its scene file FILE, then go on as that scene says\n"
+            "  --loop              play that scene again and again\n"
+            "  --explore           fly freely through the world (--world NAME) in a window; keys in the\n"
+            "                      window's help line\n"
+            "  --flight FILE       the scene file explore mode writes its keys to (default flight.txt)\n"
+            "  --step SECONDS      scene time between captured keys (default 5)\n"
             "\n"
             "Settings for this run only (the stored ones stay as they are; these select the show too):\n"
             "  --music, --no-music              the music track\n"

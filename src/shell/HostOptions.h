@@ -1,7 +1,8 @@
 #pragma once
 // The options of our own host systems, beside the saver switches: a window instead of full screen,
 // drawing into a given X window (as a hack under xscreensaver) or the root window, another data archive,
-// a fixed seed, a frame limit and figures on exit, and settings for one run. Any of them selects the show.
+// a fixed seed, a frame limit and figures on exit, settings for one run, and the authors' options (a data
+// folder, a world and scene to start in, explore mode). Any of them selects the show.
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -42,6 +43,14 @@ struct HostOptions {
     bool stats = false;      // --stats
     bool help = false;       // --help
     SettingOverrides overrides;
+    // For authors.
+    std::string dataFolder;  // --dir DIR: a folder laid out like the archive, watched for edits
+    std::string world;       // --world NAME: start in this world ...
+    std::string scene;       // --scene FILE: ... with this scene file of its scene folder
+    bool loop = false;       // --loop: the scene again and again
+    bool explore = false;    // --explore: a free camera in a window
+    std::string flightFile;  // --flight FILE: where explore mode writes captured keys
+    float flightStep = 0.0f; // --step SECONDS: time between captured keys; 0 for the default
 
     bool selectsShow() const;
 };

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
+#include <string>
 
 #include "assets/DiagnosticLog.h"
 #include "audio/MusicPlayer.h"
@@ -21,11 +23,14 @@
 #include "render/ShowStartUp.h"
 #include "scene/SceneClock.h"
 #include "settings/Settings.h"
+#include "shell/AuthorStart.h"
 #include "shell/DisplayGeometry.h"
+#include "shell/ExploreLoop.h"
 #include "shell/FrameClock.h"
 #include "shell/MainLoop.h"
 #include "shell/SaverInput.h"
 #include "shell/ScreensaverApp.h"
+#include "shell/ShowReload.h"
 #include "shell/WindowIcon.h"
 
 namespace vantor {
@@ -150,9 +155,12 @@ void runTimedLoadingScreen(platform::GlContext& context) {
     }
 }
 
+// The loop's frame: the show's steps (or explore mode's), a look at the data folder when one is
+// played, and the picture with the author's lines over it.
 class ShowLoopHost : public MainLoopHost {
 public:
-    explicit ShowLoopHost(platform::GlContext& context) : context_(context) {}
+    ShowLoopHost(platform::GlContext& context, const HostOptions& host, ShowReload* reload, ExploreSession* explore)
+        : context_(context), host_(host), reload_(reload), explore_(explore) {}
     bool pollInput(platform::InputEvent& event) override { return platform::pollInput(event); }
     bool terminationRequested() override { return platform::terminationRequested(); }
     void centreCursor() override { platform::centreCursorOnMainWindow(); }
@@ -162,15 +170,42 @@ public:
             setMainViewport();
             setMainProjection();
         }
-        show.stepFrame(frameDelta);
-        composeShowFrame(show, frameRate_);
+        if (explore_ != nullptr) {
+            explore_->frame(frameDelta);
+        } else {
+            show.stepFrame(frameDelta);
+            holdLoopedScene(show.director, host_);
+        }
+        if (reload_ != nullptr && reload_->poll(frameDelta)) {
+            if (explore_ != nullptr) explore_->dataReloaded();
+            holdLoopedScene(show.director, host_);
+        }
+        AuthorLines lines;
+        if (explore_ != nullptr) explore_->fillLines(lines);
+        if (reload_ != nullptr) reload_->fillLines(lines);
+        composeShowFrame(show, frameRate_, nullptr, lines.count > 0 ? &lines : nullptr);
     }
     void swapBuffers() override { context_.swapBuffers(); }
 
 private:
     platform::GlContext& context_;
+    const HostOptions& host_;
+    ShowReload* reload_;
+    ExploreSession* explore_;
     ClockFrameRate frameRate_;
 };
+
+// Where explore mode writes its keys: the file named, else flight.txt in the world's scene folder of
+// the data folder played, else in the current folder.
+std::string flightFilePath(const HostOptions& host) {
+    if (!host.flightFile.empty()) return host.flightFile;
+    const World* world = show.director.activeWorld;
+    if (host.dataFolder.empty() || world == nullptr) return "flight.txt";
+    std::string folder = world->sceneDirectory;
+    for (char& c : folder)
+        if (c == '\\') c = '/';
+    return host.dataFolder + "/" + folder + "flight.txt";
+}
 
 // The figures --stats prints at the end: frames, wall seconds and CPU seconds of the main loop.
 class LoopFigures {
@@ -215,25 +250,43 @@ int runSaver(ScreensaverApp& app) {
     platform::showShowWindows();
     adoptDrawableSize(*context);
 
-    ShowStartUp startUp(*context);
+    const HostOptions& host = app.host;
+    std::unique_ptr<FolderDataFiles> folder;
+    if (!host.dataFolder.empty()) folder = std::make_unique<FolderDataFiles>(host.dataFolder);
+    ShowStartUp startUp(*context, folder.get());
     GlAssetService assets;
+    std::unique_ptr<ShowReload> reload;
+    if (folder != nullptr) reload = std::make_unique<ShowReload>(show, *folder, assets);
     LoadingProgressScreen progress(*context);
     startUp.load(assets, &progress);
 
-    if (settings.EnableMusic) startMusic();
-    runTimedLoadingScreen(*context);
+    // An author's run goes straight to the world asked for; explore mode has no music.
+    if (settings.EnableMusic && !host.explore) startMusic();
+    if (host.world.empty() && !host.explore) runTimedLoadingScreen(*context);
 
     FrameClock& frameClock = frameTiming.frameClock;
     frameClock.restart();
     const uint32_t seed = app.host.hasSeed ? app.host.seed : static_cast<uint32_t>(frameClock.lastCount);
     frameTiming.fpsClock.restart();
     show.start(seed);
+    if (!startWhereAsked(show, host)) {
+        takeDown();
+        return 1;
+    }
+    std::unique_ptr<ExploreSession> explore;
+    if (host.explore) {
+        if (show.director.cameraTrack.evaluable()) show.director.updateCamera();
+        explore = std::make_unique<ExploreSession>(show, flightFilePath(host), host.flightStep);
+        explore->begin();
+    }
     if (placement.owner == InputOwner::Show) platform::centreCursorOnMainWindow();
 
     logText("Starting main loop");
     LoopFigures figures;
-    ShowLoopHost host(*context);
-    const long frames = platform::terminationRequested() ? 0 : runMainLoop(host, app.host.frames);
+    ShowLoopHost loopHost(*context, host, reload.get(), explore.get());
+    long frames = 0;
+    if (!platform::terminationRequested())
+        frames = explore != nullptr ? runExploreLoop(loopHost, *explore, host.frames) : runMainLoop(loopHost, host.frames);
 
     logText("...Exit");
     takeDown();

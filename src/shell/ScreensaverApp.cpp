@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <utility>
 
 #include "assets/ArchiveFile.h"
@@ -150,6 +151,11 @@ int runScreensaver(int argc, char** argv) {
     if (host.help) {
         platform::showLongText("vantor3d", usageText(program, settingsFilePath()).c_str());
         return 0;
+    }
+    std::error_code folderError;
+    if (!host.dataFolder.empty() && !std::filesystem::is_directory(host.dataFolder, folderError)) {
+        fprintf(stderr, "vantor3d: %s is not a folder\n", host.dataFolder.c_str());
+        return 1;
     }
     if (!host.archivePath.empty() && !useArchiveFile(host.archivePath.c_str(), &error)) {
         platform::showMessageBox("vantor3d", error.c_str(), platform::MessageIcon::Error);

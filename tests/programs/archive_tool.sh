@@ -34,6 +34,11 @@ printf 'Textures\\Void.JPG\t10\nempty.txt\t0\nmeshes\\big.dat\t%s\nmeshes\\odd.d
     "$(stat -c %s tree/meshes/big.dat)" > want-list.txt
 cmp -s list.txt want-list.txt || fail "list: $(cat list.txt)"
 
+# Unpacked into a folder, the tree comes back whole; --dir plays such a folder.
+"$tool" archive unpack out.rar unpacked > /dev/null || fail "unpack"
+diff -r tree unpacked > /dev/null || fail "unpack: the folder differs from the tree: $(diff -r tree unpacked | head -5)"
+expect_fail "unpack into a folder with files" "holds files already" "$tool" archive unpack out.rar unpacked
+
 # Every listed member comes back byte for byte.
 while IFS=$'\t' read -r member size; do
     "$tool" archive cat out.rar "$member" > member.bin || fail "cat $member"

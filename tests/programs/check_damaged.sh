@@ -1,11 +1,36 @@
 #!/bin/bash
 # Plants one fault of each kind in a copy of the small show and expects check to name each one by file
-# and line, and to fail.
+# and line, and to fail. In another copy, lines that load as written but may not say what their author
+# meant: check notes each by file and line, and still passes.
 set -u
 tool=$1 show=$2 work=$3
-rm -rf "$work" && cp -r "$show" "$work" || exit 1
-cd "$work" || exit 1
+rm -rf "$work" && mkdir -p "$work" && cp -r "$show" "$work/notes" && cp -r "$show" "$work/damaged" || exit 1
 put() { printf '%s' "$2" > "$1"; }
+failed=0
+# expect_lines REPORT LINE...: each line stands whole in the report.
+expect_lines() {
+  local report=$1 line
+  shift
+  for line in "$@"; do
+    if ! grep -qxF "$line" "$report"; then echo "missing from the report: $line"; failed=1; fi
+  done
+}
+
+cd "$work/notes" || exit 1
+printf 'tail' >> meshes/ship.dat
+sed -i 's/^\ttexture textures\\red.jpg\r$/ \t texture textures\\red.jpg\r/' worlds/green/postpass.txt
+sed -i 's/^orient ship\r$/orient ship\r\ncrosslook ship buoy\r/' worlds/green/green1plt/scenes/plt0.txt
+"$tool" check --dir . > ../notes.txt
+status=$?
+expect_lines ../notes.txt \
+  'dynamic.txt:1: note: mesh "meshes\ship.dat": 4 bytes after the tables that V=4 F=2 T=4 give are not read' \
+  'worlds\green\postpass.txt:9: note: lens line with other white space than one tab before "texture"' \
+  'worlds\green\postpass.txt:10: note: lens line with other white space than one tab before "texture"' \
+  'worlds\green\green1plt\scenes\plt0.txt:11: note: crosslook without a distance keeps the last one, 0'
+if [ "$status" -ne 0 ]; then echo "check failed on data that only has notes"; failed=1; fi
+if [ "$failed" -ne 0 ]; then echo "--- report:"; cat ../notes.txt; fi
+
+cd "$work/damaged" || exit 1
 
 rm textures/particle.jpg
 head -c 100 meshes/ship.dat > cut.dat && mv cut.dat meshes/ship.dat
@@ -15,7 +40,7 @@ sed -i 's/time 10.000000/time -1/' worlds/galaxy/scenes/scene2.txt
 put worlds/green/green1plt/scenes/plt1.txt $'scene\r\nnext gone\r\nset nobody\r\nKEYFRAMES\r\nkeyframe\r\ntime 0\r\nend\r\nENDKEYS\r\nend'
 put worlds/green/postpass.txt $'flare\r\nbegin\r\ntexture textures\\none.jpg\r\nend\r\n'
 
-"$tool" check --dir "$work" > report.txt
+"$tool" check --dir . > report.txt
 status=$?
 expected=(
   'textures\particle.jpg:0: space dust texture: missing file'
@@ -30,10 +55,7 @@ expected=(
   'worlds\green\green1plt\scenes\plt1.txt:9: scene has no camera track'
   'worlds\green\green1plt\scenes\plt1.txt:2: scene file "worlds\green\green1plt\scenes\gone1.txt" missing'
 )
-failed=0
-for line in "${expected[@]}"; do
-  if ! grep -qxF "$line" report.txt; then echo "missing from the report: $line"; failed=1; fi
-done
+expect_lines report.txt "${expected[@]}"
 if [ "$status" -eq 0 ]; then echo "check exited 0 on damaged data"; failed=1; fi
 if [ "$failed" -ne 0 ]; then echo "--- report:"; cat report.txt; fi
 exit $failed

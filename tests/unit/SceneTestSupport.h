@@ -7,7 +7,7 @@
 #include "objects/ObjectBlockTypes.h"
 #include "scene/CheckingAssetService.h"
 #include "scene/DataFaults.h"
-#include "scene/DataFileSource.h"
+#include "assets/DataFileSource.h"
 #include "scene/ObjectFileLoader.h"
 #include "unit/TestEnvironment.h"
 
@@ -54,6 +54,14 @@ public:
     void dataFault(const char* path, int line, const char* message) override {
         faults.push_back({path, line, message});
     }
+    void dataNote(const char* path, int line, const char* message) override {
+        notes.push_back({path, line, message});
+    }
+    bool hasNote(const std::string& fragment, int line) const {
+        for (const CollectedFault& n : notes)
+            if (n.message.find(fragment) != std::string::npos && n.line == line) return true;
+        return false;
+    }
     bool has(const std::string& fragment, int line = -1) const {
         for (const CollectedFault& f : faults)
             if (f.message.find(fragment) != std::string::npos && (line < 0 || f.line == line)) return true;
@@ -65,6 +73,7 @@ public:
         return text;
     }
     std::vector<CollectedFault> faults;
+    std::vector<CollectedFault> notes;  // lines that load as written
 
 private:
     DataFaultSink* previous_;

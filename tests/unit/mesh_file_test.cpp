@@ -69,8 +69,6 @@ TEST(MeshFile, CornersTakeTheirOwnPositionTexCoordAndNormal) {
 
 TEST(MeshFile, BadFilesAreRefusedWithOneFaultLine) {
     std::vector<unsigned char> good = twoTriangles();
-    std::vector<unsigned char> longer = good;
-    longer.push_back(0);
     MeshBytes huge;
     huge.u32(0xFFFFFFFFu).u32(0xFFFFFFFFu).u32(0xFFFFFFFFu);
     MeshBytes noTexCoords;
@@ -85,7 +83,6 @@ TEST(MeshFile, BadFilesAreRefusedWithOneFaultLine) {
     } cases[] = {
         {"empty", {}, "0 bytes is shorter than the 12 bytes of the counts"},
         {"cut by one byte", std::vector<unsigned char>(good.begin(), good.end() - 1), "243 bytes, but V=4 F=2 T=8 need 244"},
-        {"one byte too many", longer, "245 bytes, but V=4 F=2 T=8 need 244"},
         {"counts the file cannot back", huge.bytes, "need 343597383612"},
         {"position index outside", twoTriangles(4), "triangle 1 corner 0: position index 4 is outside the 4 entries"},
         {"texture coordinate index outside", twoTriangles(0, 8),
@@ -102,6 +99,20 @@ TEST(MeshFile, BadFilesAreRefusedWithOneFaultLine) {
         EXPECT_TRUE(mesh.positions.empty() && mesh.normals.empty()) << c.name;
         EXPECT_EQ(mesh.triangleCount, 0u) << c.name;
     }
+}
+
+TEST(MeshFile, BytesAfterTheTablesAreLeftUnreadAndNoted) {
+    std::vector<unsigned char> longer = twoTriangles();
+    longer.insert(longer.end(), {1, 2, 3, 4});
+    MeshFile mesh;
+    std::string fault;
+    ASSERT_TRUE(read(longer, &mesh, &fault)) << fault;
+    EXPECT_EQ(mesh.triangleCount, 2u);
+    EXPECT_FLOAT_EQ(mesh.normal(1, 2)[2], 17.0f) << "the tables are read as the counts give them";
+    EXPECT_EQ(meshFileNote(mesh), "4 bytes after the tables that V=4 F=2 T=8 give are not read");
+
+    ASSERT_TRUE(read(twoTriangles(), &mesh, &fault));
+    EXPECT_EQ(meshFileNote(mesh), "") << "an exact file has nothing to note";
 }
 
 TEST(MeshFile, MissingMemberIsReportedAndEmpty) {

@@ -291,6 +291,21 @@ TEST(SceneDirector, LookConstraints) {
     EXPECT_EQ(bench.director.orientTarget, nullptr);
 }
 
+TEST(SceneDirector, CrosslookWithoutADistanceSetsThePairAndKeepsTheDistance) {
+    DirectorBench bench;
+    MeshInstance* a = bench.addMesh("A", {0, 0, 0});
+    MeshInstance* b = bench.addMesh("B", {0, 0, -10});
+    bench.play("scene\r\ncrosslook A B 100\r\n" + keys({0, 10}) + "end");
+    bench.play("scene\r\ncrosslook B A\r\n" + keys({0, 10}) + "end");
+    EXPECT_EQ(bench.director.crosslookFrom, b);
+    EXPECT_EQ(bench.director.crosslookTo, a);
+    EXPECT_FLOAT_EQ(bench.director.crosslookDistance, 100.0f);
+    EXPECT_TRUE(bench.faults.hasNote("without a distance keeps the last one, 100", 2)) << bench.faults.all();
+    EXPECT_TRUE(bench.faults.faults.empty()) << bench.faults.all();
+    bench.director.applyLookTargets();
+    EXPECT_FLOAT_EQ(bench.director.position.z, -110.0f) << "100 behind B, away from A";
+}
+
 TEST(SceneDirector, CameraRunsOutAtTheLastKey) {
     DirectorBench bench;
     bench.play("scene\r\n" + keys({0, 10, 20}, "freeze\r\n") + "end");

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 #include <cmath>
 #include <vector>
 
 #include "assets/TextureUpload.h"
 #include "math/Interpolation.h"
+#include "render/AuthorLines.h"
 #include "render/ClockOverlay.h"
 #include "render/DigitGlyphs.h"
 #include "render/FadeOverlay.h"
@@ -121,6 +123,54 @@ TEST_F(OverlayTest, FrameRateAtTheTopLeft) {
     drawFrameRate(60);
     EXPECT_EQ(cellsAt(0, 540, 2, 1.0), (std::vector<int>{6, 0}));
     EXPECT_EQ(cellAt(400, 300), -1);
+}
+
+// The author's lines: stroke glyphs over a dark band from the top left, faults in red, and the standing
+// state back afterwards.
+TEST_F(OverlayTest, AuthorLinesStandAtTheTopLeftInStrokes) {
+    open({900, 450});
+    glClearColor(0.2f, 0.2f, 0.8f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    AuthorLines lines;
+    lines.add("I");
+    lines.add("worlds\\x.txt:3: bad", true);
+    lines.add("");  // nothing to say adds no line
+    ASSERT_EQ(lines.count, 2);
+    drawAuthorLines(lines);
+    const float glyph = authorLineHeight(), row = glyph * 1.8f, margin = glyph * 0.6f;
+    const int middle = static_cast<int>(450 - row / 2);
+    // "I": its stem at two units of four, its bars at the top and bottom only.
+    const testing::Rgba stem = at(static_cast<int>(margin + glyph / 3), middle);
+    EXPECT_GT(stem.r, 200);
+    EXPECT_GT(stem.g, 180);
+    EXPECT_LT(stem.b, 160) << "the camera line is yellow";
+    const testing::Rgba beside = at(static_cast<int>(margin + glyph / 12), middle);
+    EXPECT_LT(beside.b, 120) << "the band darkens the picture";
+    EXPECT_LT(beside.r, 60) << "no stroke beside the stem";
+    EXPECT_EQ(at(static_cast<int>(margin + 2 * glyph), middle).b, 204) << "the band ends after the text";
+    // The fault line's band runs the width of its text, and its strokes are red.
+    int red = 0;
+    for (int x = 0; x < 300; ++x)
+        for (int y = static_cast<int>(450 - 2 * row); y < static_cast<int>(450 - row); ++y) {
+            const testing::Rgba c = at(x, y);
+            if (c.r > 200 && c.g < 120) ++red;
+        }
+    EXPECT_GT(red, 50);
+    EXPECT_EQ(at(450, 225).b, 204) << "the picture below the lines is untouched";
+    // A line wider than the window goes on in the row below.
+    glClear(GL_COLOR_BUFFER_BIT);
+    AuthorLines wide;
+    const std::string long200(200, 'I');
+    wide.add(long200.c_str());
+    drawAuthorLines(wide);
+    EXPECT_GT(at(static_cast<int>(margin + glyph / 3), static_cast<int>(450 - row * 1.5f)).r, 200) << "second row";
+    EXPECT_EQ(at(static_cast<int>(margin + glyph / 3), static_cast<int>(450 - row * 2.5f)).b, 204) << "no third";
+    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST) && glIsEnabled(GL_LIGHTING) && glIsEnabled(GL_TEXTURE_2D));
+    GLint source, destination;
+    glGetIntegerv(GL_BLEND_SRC, &source);
+    glGetIntegerv(GL_BLEND_DST, &destination);
+    EXPECT_EQ(source, GL_SRC_ALPHA);
+    EXPECT_EQ(destination, GL_ONE);
 }
 
 TEST_F(OverlayTest, NoDigitSheetDrawsNoClock) {

@@ -178,6 +178,35 @@ TEST(ObjectFileGrammar, LensBlockAndPixelSizes) {
     EXPECT_FLOAT_EQ(as<Flare>(bench.list[1])->size, 10.0f) << "defaults are not scaled";
 }
 
+// Lines an author may well write: each loads as its pattern reads it and is noted (or, where a value
+// does not scan, reported) at its line.
+TEST(ObjectFileGrammar, FlareLinesLoadAsTheirPatternsReadThem) {
+    LoaderBench bench;
+    std::string longMesh = test::oneTriangleMesh() + "tail";
+    bench.data.add("meshes\\long.dat", longMesh);
+    bench.load(
+        "flare\r\nbegin\r\nfocus near)\r\norient V(1 2 x)\r\nend\r\n"
+        "flare\r\nbegin\r\nfocus 0.8)\r\norient V(1 2 3)\r\nfocus far)\r\norient V(q)\r\nend\r\n"
+        "flare\r\nbegin\r\nlenseffect\r\n\t size 100\r\n\t\ttexture textures\\red.jpg\r\n"
+        "\t texture textures\\red.jpg\r\ntexture textures\\red.jpg\r\nend\r\n"
+        "geometry meshes\\long.dat\r\nENDWORLD");
+    Flare* unscanned = as<Flare>(bench.list[0]);
+    EXPECT_FALSE(unscanned->hasFocus) << "a focus value that does not scan leaves focus off";
+    EXPECT_FALSE(unscanned->hasOrientPoint);
+    EXPECT_TRUE(bench.faults.has("does not scan", 3)) << bench.faults.all();
+    EXPECT_TRUE(bench.faults.has("does not scan", 4)) << bench.faults.all();
+    Flare* kept = as<Flare>(bench.list[1]);
+    EXPECT_TRUE(kept->hasFocus);
+    EXPECT_FLOAT_EQ(kept->focus, 0.8f) << "a later line that does not scan keeps the earlier value";
+    EXPECT_FLOAT_EQ(kept->orientPoint.z, 3.0f);
+    Flare* lens = as<Flare>(bench.list[2]);
+    EXPECT_FLOAT_EQ(lens->lensSize, 100.0f * settings.Width / 800.0f);
+    for (int slot = 0; slot < 3; ++slot) EXPECT_NE(lens->lensTextures[slot], 0u) << "lens image " << slot;
+    for (int line = 16; line <= 19; ++line) EXPECT_TRUE(bench.faults.hasNote("one tab", line)) << line;
+    EXPECT_TRUE(bench.faults.hasNote("4 bytes after the tables", 21)) << "the mesh loads";
+    EXPECT_FALSE(bench.faults.has("long.dat")) << bench.faults.all();
+}
+
 TEST(ObjectFileGrammar, DefaultsAndRates) {
     LoaderBench bench;
     bench.load(

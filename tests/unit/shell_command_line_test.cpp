@@ -119,6 +119,17 @@ TEST(HostOptions, TakenOutBesideTheSaverSwitches) {
         {{"--help"}, nullptr, true, "", false},
         {{"--bogus"}, nullptr, false, "", false},
         {{"-x", "foo"}, nullptr, true, "-x foo", false},
+        {{"--dir", "data"}, nullptr, true, "", true},
+        {{"--dir", "data", "--archive", "a.rar"}, nullptr, false, "", false},
+        {{"--world", "red_aster", "--scene", "fly2.txt", "--loop"}, nullptr, true, "", true},
+        {{"--scene", "fly2.txt"}, nullptr, false, "", false},
+        {{"--world", "red_aster", "--loop"}, nullptr, false, "", false},
+        {{"--loop=yes", "--world", "w", "--scene", "s"}, nullptr, false, "", false},
+        {{"--explore"}, nullptr, true, "", true},
+        {{"--explore", "--root"}, nullptr, false, "", false},
+        {{"--explore", "--step", "2.5"}, nullptr, true, "", true},
+        {{"--explore", "--step", "0"}, nullptr, false, "", false},
+        {{"--explore", "--step", "5s"}, nullptr, false, "", false},
     };
     for (const HostCase& c : cases) {
         std::vector<char*> argv = argvOf(c.args);
@@ -160,6 +171,22 @@ TEST(HostOptions, ValuesAreKept) {
     EXPECT_TRUE(o.stats);
     EXPECT_TRUE(o.root);
     EXPECT_TRUE(rest.empty());
+}
+
+TEST(HostOptions, AuthoringValuesAreKeptAndExploreTakesAWindow) {
+    std::vector<char*> argv = argvOf({"--dir", "my data", "--world=red_aster", "--scene", "fly2.txt", "--explore",
+                                      "--flight", "out.txt", "--step=2.5"});
+    HostOptions o;
+    std::vector<std::string> rest;
+    std::string error;
+    ASSERT_TRUE(parseHostOptions(static_cast<int>(argv.size()), argv.data(), nullptr, o, rest, error)) << error;
+    EXPECT_EQ(o.dataFolder, "my data");
+    EXPECT_EQ(o.world, "red_aster");
+    EXPECT_EQ(o.scene, "fly2.txt");
+    EXPECT_TRUE(o.explore);
+    EXPECT_TRUE(o.window);
+    EXPECT_EQ(o.flightFile, "out.txt");
+    EXPECT_FLOAT_EQ(o.flightStep, 2.5f);
 }
 
 // What a host's configuration passes holds for the run over the stored settings; what it leaves out

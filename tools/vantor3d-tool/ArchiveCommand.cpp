@@ -1,6 +1,7 @@
-// archive list [FILE] | archive cat [FILE] MEMBER | archive pack DIR OUT
+// archive list [FILE] | archive cat [FILE] MEMBER | archive pack DIR OUT | archive unpack [FILE] DIR
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -70,13 +71,55 @@ int pack(int argc, char** argv) {
     return 0;
 }
 
+// The member's place under the folder: every part a plain name (no empty part, ".", ".." or drive), so
+// an archive from elsewhere writes nothing outside the folder.
+bool placeUnder(const std::string& folder, const std::string& member, std::filesystem::path* place) {
+    std::filesystem::path path = folder;
+    size_t start = 0;
+    for (;;) {
+        const size_t separator = member.find_first_of("\\/", start);
+        const std::string part = member.substr(start, separator == std::string::npos ? std::string::npos : separator - start);
+        if (part.empty() || part == "." || part == ".." || part.find(':') != std::string::npos) return false;
+        path /= part;
+        if (separator == std::string::npos) break;
+        start = separator + 1;
+    }
+    *place = path;
+    return true;
+}
+
+int unpack(int argc, char** argv) {
+    std::string problem;
+    if (argc < 1 || argc > 2) return fail("unpack", "usage: archive unpack [FILE] DIR");
+    if (argc == 2 && !useArchiveArgument(argv[0], &problem)) return fail("unpack", problem);
+    const std::string folder = argv[argc - 1];
+    std::error_code error;
+    if (std::filesystem::exists(folder, error) && !std::filesystem::is_empty(folder, error))
+        return fail("unpack", folder + ": holds files already; give a new or empty folder");
+    ResourceBytes archive = currentArchive();
+    std::vector<ArchiveMember> members;
+    if (!listArchiveMembers(archive.data, archive.size, &members, &problem)) return fail("unpack", problem);
+    for (const ArchiveMember& m : members) {
+        std::filesystem::path place;
+        if (!placeUnder(folder, m.path, &place)) return fail("unpack", m.path + ": not a plain member path");
+        MemoryFile member;
+        if (!member.OpenMember(m.path.c_str())) return fail("unpack", m.path + ": cannot be read from the archive");
+        std::filesystem::create_directories(place.parent_path(), error);
+        const std::string bytes(reinterpret_cast<const char*>(member.data()), member.size());
+        if (!writeToolOutput(place.string().c_str(), bytes, &problem)) return fail("unpack", problem);
+    }
+    printf("unpacked %zu files into %s\n", members.size(), folder.c_str());
+    return fflush(stdout) == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int runArchiveCommand(int argc, char** argv) {
     if (argc >= 2 && strcmp(argv[1], "list") == 0) return list(argc - 2, argv + 2);
     if (argc >= 2 && strcmp(argv[1], "cat") == 0) return cat(argc - 2, argv + 2);
     if (argc >= 2 && strcmp(argv[1], "pack") == 0) return pack(argc - 2, argv + 2);
-    fprintf(stderr, "usage: vantor3d-tool archive list [FILE] | cat [FILE] MEMBER | pack DIR OUT\n");
+    if (argc >= 2 && strcmp(argv[1], "unpack") == 0) return unpack(argc - 2, argv + 2);
+    fprintf(stderr, "usage: vantor3d-tool archive list [FILE] | cat [FILE] MEMBER | pack DIR OUT | unpack [FILE] DIR\n");
     return 2;
 }
 

@@ -1,4 +1,5 @@
-// mesh info FILE: counts, bounds of positions and texture coordinates, and "valid" or the first fault.
+// mesh info FILE: counts, bounds of positions and texture coordinates, bytes left unread, and "valid"
+// or the first fault.
 #include <cfloat>
 #include <cstdio>
 #include <cstring>
@@ -54,6 +55,8 @@ int runMeshCommand(int argc, char** argv) {
     if (valid) {
         printBounds("positions", mesh.positions, 3);
         printBounds("texture coordinates", mesh.texCoords, 2);
+        const std::string note = meshFileNote(mesh);
+        if (!note.empty()) printf("note: %s\n", note.c_str());
         printf("valid\n");
     } else {
         printf("invalid: %s\n", fault.c_str());

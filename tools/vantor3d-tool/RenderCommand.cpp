@@ -9,6 +9,7 @@
 
 #include "RenderRequest.h"
 #include "ToolCommands.h"
+#include "ToolDataSource.h"
 #include "assets/TextureLoading.h"
 #include "platform/HeadlessGlContext.h"
 #include "platform/OpenGl.h"
@@ -87,7 +88,7 @@ bool enterScene(const RenderRequest& request) {
         return false;
     }
     if (!show.enterScene(*world, request.scene)) {
-        fprintf(stderr, "render: no scene file %s%s in the archive\n", world->sceneDirectory, request.scene);
+        fprintf(stderr, "render: no scene file %s%s in the data\n", world->sceneDirectory, request.scene);
         return false;
     }
     return true;
@@ -102,6 +103,9 @@ int runRenderCommand(int argc, char** argv) {
         fprintf(stderr, "%s\n", problem.c_str());
         return 2;
     }
+    ToolDataSource data;
+    if (request.folder != nullptr) data.useFolder(request.folder);
+    if (!data.install("render")) return 1;
     readSettings(request);
     textureLoading.decodeAhead = !request.sequentialLoad;
     textureLoading.mipmapsByGl = request.glMipmaps;

@@ -64,6 +64,10 @@ bool parseRenderRequest(int argc, char** argv, RenderRequest* request, std::stri
             if (value == nullptr || *value == '\0') return fail("needs a name");
             (a[2] == 'w' ? request->world : request->scene) = value;
             ++i;
+        } else if (strcmp(a, "--dir") == 0) {
+            if (value == nullptr || *value == '\0') return fail("needs a folder");
+            request->folder = value;
+            ++i;
         } else if (strcmp(a, "--time") == 0) {
             if (!parseSeconds(value, &request->sceneTime)) return fail("needs seconds (0 to 86400)");
             timeGiven = true;

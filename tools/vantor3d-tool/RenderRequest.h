@@ -9,6 +9,7 @@
 namespace vantor::tool {
 
 struct RenderRequest {
+    const char* folder = nullptr;  // --dir: a folder laid out like the archive
     int width = 1280;
     int height = 720;
     bool seedGiven = false;

@@ -16,13 +16,14 @@ const CommandEntry commands[] = {
     {"help", "help                      this list", nullptr},
     {"archive", "archive list [FILE]       member files of the archive, path and size\n"
                 "  archive cat [FILE] MEMBER one member's bytes on standard output\n"
-                "  archive pack DIR OUT      a folder tree packed into a data archive", runArchiveCommand},
+                "  archive pack DIR OUT      a folder tree packed into a data archive\n"
+                "  archive unpack [FILE] DIR every member written into a new folder, for --dir", runArchiveCommand},
     {"image", "image decode FILE OUT     a JPEG or TGA decoded as the loaders do, as PPM, PAM or PGM", runImageCommand},
     {"mesh", "mesh info FILE            counts, bounds and whether the mesh file is valid", runMeshCommand},
     {"check", "check [--archive FILE | --dir DIR]   every data file read and checked", runCheck},
     {"trace", "trace [--archive FILE | --dir DIR] [--seed N] [--galaxy on|off] [--timescale 0-3] [--dt S] [--seconds S] [--camera]",
      runTrace},
-    {"render", "render [--seed N] [--size WxH] (--at SECONDS... | --world NAME --scene FILE --time T)\n"
+    {"render", "render [--dir DIR] [--seed N] [--size WxH] (--at SECONDS... | --world NAME --scene FILE --time T)\n"
                "         [--no-multitexture] [--loading] [--clock HH:MM:SS] [--sequential-load | --gl-mipmaps] -o OUT.png\n"
                "                            stills of the show drawn headless (default 1280x720); several\n"
                "                            moments write OUT-<seconds>.png each; with --loading the six\n"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "scene/DataFileSource.h"
+#include "scene/FolderDataFiles.h"
 
 namespace vantor::tool {
 
@@ -13,6 +13,8 @@ class ToolDataSource {
 public:
     // Takes "--dir DIR" at argv[i] (advancing i); false when argv[i] is not that option.
     bool takeOption(int argc, char** argv, int& i);
+    // The folder a command parsed itself.
+    void useFolder(const char* folder) { folder_ = folder; }
     // Installs the chosen data; false with a message on standard error.
     bool install(const char* command);
 

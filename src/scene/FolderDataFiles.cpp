@@ -1,0 +1,106 @@
+#include "scene/FolderDataFiles.h"
+
+#include "platform/Files.h"
+#include "platform/FolderEntries.h"
+
+namespace vantor {
+namespace {
+
+// The entry of `folder` whose name equals `name` without regard to case (an exact match first);
+// empty when none.
+std::string findEntry(const std::string& folder, const std::string& name) {
+    std::string found;
+    for (const std::string& entry : platform::folderEntryNames(folder)) {
+        if (sameMemberPath(entry.c_str(), name.c_str())) {
+            found = entry;
+            if (name == entry) break;
+        }
+    }
+    return found;
+}
+
+std::unique_ptr<std::string> readBytes(const std::filesystem::path& path) {
+    auto bytes = std::make_unique<std::string>();
+    std::string problem;
+    if (!platform::readWholeFile(path.string(), *bytes, problem)) return nullptr;
+    return bytes;
+}
+
+}  // namespace
+
+std::string FolderDataFiles::find(const std::string& folded) const {
+    std::string current = folder_;
+    size_t start = 0;
+    for (;;) {
+        const size_t slash = folded.find('/', start);
+        const std::string part = folded.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (part.empty() || part == "." || part == "..") return {};
+        const std::string entry = findEntry(current, part);
+        if (entry.empty()) return {};
+        current += "/" + entry;
+        if (slash == std::string::npos) return current;
+        start = slash + 1;
+    }
+}
+
+bool FolderDataFiles::hand(MemoryFile& file, const std::string* bytes) {
+    if (bytes == nullptr) return false;
+    file.OpenBytes(reinterpret_cast<const unsigned char*>(bytes->data()), static_cast<uint32_t>(bytes->size()));
+    return true;
+}
+
+bool FolderDataFiles::open(MemoryFile& file, const char* path) {
+    file.OpenBytes(nullptr, 0);
+    const std::string key = foldedMemberPath(path);
+    auto known = files_.find(key);
+    if (known != files_.end()) {
+        ReadFile& read = known->second;
+        if (!reloading_) return hand(file, read.kept.get());
+        if (read.fresh != nullptr) return hand(file, read.fresh.get());
+        const platform::FileStamp now = platform::fileStamp(read.onDisk);
+        if (now == read.seen) return hand(file, read.kept.get());
+        read.seen = now;  // a file gone or unreadable counts as seen, until it changes again
+        if (now.exists) read.fresh = readBytes(read.onDisk);
+        return hand(file, read.fresh.get());
+    }
+    if (missing_.count(key) != 0) return false;
+    ReadFile read;
+    read.onDisk = find(key);
+    read.seen = platform::fileStamp(read.onDisk);  // before reading: an edit while reading shows later
+    std::unique_ptr<std::string> bytes = read.onDisk.empty() || !read.seen.exists ? nullptr : readBytes(read.onDisk);
+    if (bytes == nullptr) {
+        missing_[key] = true;
+        return false;
+    }
+    (reloading_ ? read.fresh : read.kept) = std::move(bytes);
+    const ReadFile& entry = files_.emplace(key, std::move(read)).first->second;
+    return hand(file, reloading_ ? entry.fresh.get() : entry.kept.get());
+}
+
+bool FolderDataFiles::changedOnDisk() const {
+    for (const auto& [key, read] : files_)
+        if (platform::fileStamp(read.onDisk) != read.seen) return true;
+    return false;
+}
+
+void FolderDataFiles::startReload() {
+    reloading_ = true;
+    missing_.clear();
+}
+
+void FolderDataFiles::keepReload() {
+    for (auto& [key, read] : files_) {
+        if (read.fresh == nullptr) continue;
+        if (read.kept != nullptr) retired_.push_back(std::move(read.kept));
+        read.kept = std::move(read.fresh);
+    }
+    reloading_ = false;
+}
+
+void FolderDataFiles::dropReload() {
+    for (auto& [key, read] : files_)
+        if (read.fresh != nullptr) retired_.push_back(std::move(read.fresh));
+    reloading_ = false;
+}
+
+}  // namespace vantor
