@@ -48,8 +48,9 @@ daemon_up() { as_daemon_user xscreensaver-command -time >/dev/null 2>&1; }
 wait_for 30 daemon_up || fail "the daemon did not start: $(cat "$work/daemon.log")"
 command_daemon() { as_daemon_user xscreensaver-command "$@" >/dev/null 2>&1 || fail "xscreensaver-command $* failed"; }
 
-# The hack's process (its guardian, forked from it, carries the same command line and is younger).
-hack_pid() { pgrep -o -f -- "--archive $home/show.rar" || true; }
+# The hack's process (its guardian, forked from it, carries the same command line and is younger); the
+# one before it may linger a moment as a zombie.
+hack_pid() { pgrep -o -r R,S,D -f -- "--archive $home/show.rar" || true; }
 runs_since() { [[ $(grep -ac "Starting main loop" "$hack_log" 2>/dev/null) -ge $1 ]]; }
 
 # check_shown RUN: the hack's RUNth start is drawing on the screen: the middle of the screen is the
