@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "DepthReadTimer.h"
+#include "RasterFloor.h"
 #include "assets/ArchiveFile.h"
 #include "assets/DataArchive.h"
 #include "assets/EmbeddedResources.h"
@@ -347,16 +349,42 @@ struct Phase {
     }
 };
 
+// The flight once more, from the same start, without the figures of the first: its seconds per frame,
+// and with `counter` the mean fragments a frame draws.
+double reflownSecondsPerFrame(const std::vector<std::pair<vantor::World*, std::string>>& legs, int framesPerWorld,
+                              vantor::platform::HeadlessGlContext& context, bench::FragmentCounter* counter,
+                              double* fragments) {
+    using namespace vantor;
+    SteppedFrameRate frameRate(kStep);
+    double drawn = 0.0;
+    long frames = 0;
+    const double start = nowSeconds();
+    for (const auto& [world, scene] : legs) {
+        if (!show.enterScene(*world, scene.c_str())) continue;
+        for (int f = 0; f < framesPerWorld; ++f, ++frames) {
+            show.stepFrame(kStep);
+            if (counter != nullptr) counter->begin();
+            composeShowFrame(show, frameRate);
+            context.swapBuffers();
+            if (counter != nullptr) drawn += counter->end();
+            frameRate.advance();
+        }
+    }
+    if (fragments != nullptr) *fragments = frames > 0 ? drawn / frames : 0.0;
+    return frames > 0 ? (nowSeconds() - start) / frames : 0.0;
+}
+
 int runFrames(const Options& o) {
     using namespace vantor;
     StartUp s;
     StartedShow started = startShow(o, &s);
     auto& context = started.context;
     const auto legs = flight();
+    bench::clearDepthReads();
     if (o.where) bench::keepAllocationStacks();
     SteppedFrameRate frameRate(kStep);
     Phase updates, submission, rest;
-    long frames = 0, steadyFrames = 0, driverThreads = 0;
+    long frames = 0, steadyFrames = 0, driverThreads = 0, mostReads = 0, framesWaitingMoreThanOnce = 0;
     std::map<std::string, long> allocationsByWorld;
     const double cpuStart = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID), mainCpuStart = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     const double wallStart = nowSeconds();
@@ -373,8 +401,12 @@ int runFrames(const Options& o) {
             double t2 = nowSeconds();
             updates.wall += t2 - t;
             if (steady) bench::startCountingAllocations();
+            const long readsBefore = bench::depthReads().calls;
             composeShowFrame(show, frameRate);
             bench::AllocationCount b = steady ? bench::stopCountingAllocations() : bench::AllocationCount{};
+            const long readsInFrame = bench::depthReads().calls - readsBefore;
+            mostReads = std::max(mostReads, readsInFrame);
+            if (readsInFrame > 1) ++framesWaitingMoreThanOnce;
             double t3 = nowSeconds();
             submission.wall += t3 - t2;
             if (steady) bench::startCountingAllocations();
@@ -417,6 +449,28 @@ int runFrames(const Options& o) {
     for (const auto& [name, count] : allocationsByWorld)
         if (count > 0) printf("  allocations in %s: %ld\n", name.c_str(), count);
     if (o.where) bench::printAllocationStacks(8);
+
+    const bench::DepthReads reads = bench::depthReads();
+    const double frameSeconds = wall / n;
+    bench::answerDepthReadsWithoutWaiting(true);
+    const double withoutWaits = reflownSecondsPerFrame(legs, o.framesPerWorld, *context, nullptr, nullptr);
+    bench::answerDepthReadsWithoutWaiting(false);
+    printf("flare depth reads %dx%d: %.2f per frame, at most %ld in a frame, %ld of %ld frames wait more than once; "
+           "%.2f ms per frame inside the reads; the same flight with the reads answered at once: %.2f ms per frame "
+           "(%.2f ms less)\n",
+           o.width, o.height, reads.calls / n, mostReads, framesWaitingMoreThanOnce, frames, reads.seconds / n * 1e3,
+           withoutWaits * 1e3, (frameSeconds - withoutWaits) * 1e3);
+    double fragments = 0.0;
+    {
+        bench::FragmentCounter counter(*context);
+        reflownSecondsPerFrame(legs, o.framesPerWorld, *context, &counter, &fragments);
+    }
+    constexpr int kFloorFrames = 60;
+    const double floor = bench::floorSeconds(o.width, o.height, fragments, kFloorFrames);
+    printf("rasteriser floor %dx%d: %.0f fragments per frame (%.2f screens) as textured blended quads take %.2f ms; "
+           "the show's frame takes %.2f ms, %.2f times the floor\n",
+           o.width, o.height, fragments, fragments / (static_cast<double>(o.width) * o.height), floor * 1e3,
+           frameSeconds * 1e3, floor > 0 ? frameSeconds / floor : 0.0);
     shutdownOpenGL();
     return 0;
 }

@@ -1,4 +1,5 @@
-/* Loaded with LD_PRELOAD into a GL program on X: counts its buffer swaps and keeps the count and the
+/* Loaded with LD_PRELOAD into a GL program on X: counts its buffer swaps, through GLX or EGL (as
+ * xscreensaver 6 draws), and keeps the count and the
  * time of the last swap in the file named by VANTOR_SWAP_LOG, rewritten at every swap, so the count can
  * be read while the program runs and survives its being killed. */
 #define _GNU_SOURCE
@@ -32,4 +33,18 @@ void glXSwapBuffers(Display* display, GLXDrawable drawable) {
     real(display, drawable);
     ++swaps;
     record();
+}
+
+/* EGL's own types, as its header defines them, so the counter builds without EGL's headers. */
+typedef void* EGLDisplay;
+typedef void* EGLSurface;
+typedef unsigned int EGLBoolean;
+
+EGLBoolean eglSwapBuffers(EGLDisplay display, EGLSurface surface) {
+    static EGLBoolean (*real)(EGLDisplay, EGLSurface);
+    if (real == NULL) real = (EGLBoolean(*)(EGLDisplay, EGLSurface))dlsym(RTLD_NEXT, "eglSwapBuffers");
+    const EGLBoolean swapped = real(display, surface);
+    ++swaps;
+    record();
+    return swapped;
 }

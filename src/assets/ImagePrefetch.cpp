@@ -27,6 +27,7 @@ ImagePrefetch::~ImagePrefetch() {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
     }
+    work_.notify_all();
     for (std::thread& worker : workers_) worker.join();
 }
 
@@ -43,20 +44,33 @@ std::vector<std::string> ImagePrefetch::jpegMembers() {
 
 void ImagePrefetch::decode(Job& job) {
     Picture& p = job.picture;
-    job.decoded = LoadJpeg(job.path.c_str(), false, 0, &p.image);
-    if (job.decoded) buildMipmapChain(3, p.image.width, p.image.height, p.image.pixels.data(), &p.mipmaps);
+    job.decoded = LoadJpeg(job.path.c_str(), false, 0, &p.image, JpegLayout::Rgbx);
+    if (job.decoded) buildMipmapChain(4, p.image.width, p.image.height, p.image.pixels.data(), &p.mipmaps);
+}
+
+bool ImagePrefetch::jobWaiting() {
+    while (next_ < jobs_.size() && jobs_[next_].state != State::Waiting) ++next_;
+    return next_ < jobs_.size();
 }
 
 void ImagePrefetch::work() {
     for (;;) {
         Job* job = nullptr;
+        std::vector<Picture> freeing;
         {
-            std::lock_guard<std::mutex> lock(mutex_);
-            while (next_ < jobs_.size() && jobs_[next_].state != State::Waiting) ++next_;
-            if (stopping_ || next_ == jobs_.size()) return;
-            job = &jobs_[next_++];
-            job->state = State::Decoding;
+            std::unique_lock<std::mutex> lock(mutex_);
+            work_.wait(lock, [this] { return stopping_ || !released_.empty() || jobWaiting(); });
+            if (!released_.empty()) {
+                freeing.swap(released_);
+            } else if (stopping_) {
+                return;
+            } else {
+                job = &jobs_[next_++];
+                job->state = State::Decoding;
+            }
         }
+        freeing.clear();  // outside the lock: returning the pages takes a while
+        if (job == nullptr) continue;
         decode(*job);
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -71,7 +85,7 @@ bool ImagePrefetch::find(const char* path, const Picture** picture) {
     if (found == byPath_.end()) return false;
     Job& job = jobs_[found->second];
     std::unique_lock<std::mutex> lock(mutex_);
-    if (job.state == State::Waiting) {
+    if (job.state == State::Waiting || job.state == State::Released) {
         // No worker has it: decode it here; workers skip jobs that are no longer waiting.
         job.state = State::Decoding;
         lock.unlock();
@@ -82,6 +96,20 @@ bool ImagePrefetch::find(const char* path, const Picture** picture) {
     done_.wait(lock, [&job] { return job.state == State::Done; });
     *picture = job.decoded ? &job.picture : nullptr;
     return true;
+}
+
+void ImagePrefetch::release(const char* path) {
+    auto found = byPath_.find(foldedMemberPath(path));
+    if (found == byPath_.end()) return;
+    Job& job = jobs_[found->second];
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (job.state != State::Done) return;
+    // A worker gives the pages back, off the thread that uploads.
+    if (!workers_.empty()) released_.push_back(std::move(job.picture));
+    job.picture = Picture{};
+    job.decoded = false;
+    job.state = State::Released;
+    work_.notify_one();
 }
 
 }  // namespace vantor

@@ -41,16 +41,20 @@ void discardMessage(j_common_ptr info) {
 
 // Everything that lives across setjmp sits in this frame so no local is clobbered by longjmp.
 bool decodeInto(jpeg_decompress_struct* info, const unsigned char* data, size_t size, JpegImage* image,
-                std::vector<JSAMPROW>* rows) {
+                JpegLayout layout, std::vector<JSAMPROW>* rows) {
     jpeg_mem_src(info, data, static_cast<unsigned long>(size));
     if (jpeg_read_header(info, TRUE) != JPEG_HEADER_OK) return false;
     if (info->jpeg_color_space == JCS_CMYK || info->jpeg_color_space == JCS_YCCK) return false;
-    info->out_color_space = JCS_RGB;  // greyscale is expanded, colour stays RGB
+    // Greyscale is expanded, colour stays RGB.
+    info->out_color_space = layout == JpegLayout::Rgbx ? JCS_EXT_RGBX : JCS_RGB;
     jpeg_calc_output_dimensions(info);
-    const size_t rowBytes = static_cast<size_t>(info->output_width) * info->output_components;
-    if (info->output_components != 3 || rowBytes * info->output_height > pixelBytesBackedBy(size)) return false;
+    const int components = layout == JpegLayout::Rgbx ? 4 : 3;
+    const size_t rgbBytes = static_cast<size_t>(info->output_width) * 3 * info->output_height;
+    if (info->output_components != components || rgbBytes > pixelBytesBackedBy(size)) return false;
+    const size_t rowBytes = static_cast<size_t>(info->output_width) * components;
     jpeg_start_decompress(info);
 
+    image->components = components;
     image->rowBytes = static_cast<int>(rowBytes);
     image->width = static_cast<int>(info->output_width);
     image->height = static_cast<int>(info->output_height);
@@ -68,7 +72,7 @@ bool decodeInto(jpeg_decompress_struct* info, const unsigned char* data, size_t 
 
 }  // namespace
 
-bool decodeJpeg(const unsigned char* data, size_t size, JpegImage* image) {
+bool decodeJpeg(const unsigned char* data, size_t size, JpegImage* image, JpegLayout layout) {
     *image = JpegImage();
     jpeg_decompress_struct info;
     ReturningErrorManager errors;
@@ -78,20 +82,20 @@ bool decodeJpeg(const unsigned char* data, size_t size, JpegImage* image) {
     std::vector<JSAMPROW> rows;
     jpeg_create_decompress(&info);
     volatile bool ok = false;
-    if (setjmp(errors.resume) == 0) ok = decodeInto(&info, data, size, image, &rows);
+    if (setjmp(errors.resume) == 0) ok = decodeInto(&info, data, size, image, layout, &rows);
     jpeg_destroy_decompress(&info);
     if (!ok) *image = JpegImage();
     return ok;
 }
 
-bool LoadJpeg(const char* path, bool fromResource, uint16_t resourceId, JpegImage* image) {
+bool LoadJpeg(const char* path, bool fromResource, uint16_t resourceId, JpegImage* image, JpegLayout layout) {
     *image = JpegImage();
     MemoryFile file;
     if (fromResource)
         file.OpenResource(resourceId);
     else if (!openDataFile(file, path))
         return false;
-    return decodeJpeg(file.data(), file.size(), image);
+    return decodeJpeg(file.data(), file.size(), image, layout);
 }
 
 }  // namespace vantor

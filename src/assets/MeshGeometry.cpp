@@ -13,7 +13,7 @@ namespace vantor {
 namespace {
 
 void emitTriangles(const MeshFile& mesh) {
-    const bool bothUnits = settings.MultiTexture && glExtensions.multiTexCoord2f != nullptr;
+    const bool bothUnits = meshesFeedBothUnits();
     for (uint32_t t = 0; t < mesh.triangleCount; ++t)
         for (int corner = 0; corner < 3; ++corner) {
             glNormal3fv(mesh.normal(t, corner));
@@ -29,6 +29,8 @@ void emitTriangles(const MeshFile& mesh) {
 }
 
 }  // namespace
+
+bool meshesFeedBothUnits() { return settings.MultiTexture && glExtensions.multiTexCoord2f != nullptr; }
 
 const char* MeshGeometry::Load(const char* path) {
     logText("Load mesh <%s> ...", path);

@@ -7,6 +7,9 @@
 
 namespace vantor {
 
+// Whether the lists compiled now carry their texture coordinates for units 0 and 1.
+bool meshesFeedBothUnits();
+
 struct MeshGeometry {
     GLuint list = 0;  // of the last file loaded; 0 before the first load
     std::string note;  // of the last file loaded: bytes after its tables; empty when none

@@ -12,12 +12,15 @@ struct TextureLoading {
     // main thread, in the order of the texture lines, so every texture gets the name it would get
     // without workers. A picture loaded again is not decoded again while the data set loads.
     bool decodeAhead = true;
-    int workerThreads = 0;  // 0: one fewer than the machine's cores, at most 8, at least 1
+    int workerThreads = 0;  // 0: one fewer than the cores the process may use, at most 8, at least 1
     // Levels below the first made by the GL (GL_GENERATE_MIPMAP) where the driver offers it and the
     // picture's sides are powers of two; otherwise by gluBuild2DMipmaps. Pictures decoded ahead come
     // with their levels made on the workers, as gluBuild2DMipmaps makes them. Off: on a software
     // renderer the GL's levels cost more than gluBuild2DMipmaps, and they are not the same bytes.
     bool mipmapsByGl = false;
+    // Lines that name the same picture for the same kind of texture, or the same mesh file, share one
+    // GL object, which draws what each of their own would. Off: one object per line, to compare with.
+    bool shareObjects = true;
 
     // Main-thread seconds since the figures were last cleared.
     double decodeSeconds = 0.0;  // decoding, or waiting for a worker's decode

@@ -15,7 +15,8 @@ GLuint uploadMipmappedTexture(GLint components, GLenum format, int width, int he
 GLuint uploadMipmapChain(GLint components, GLenum format, int width, int height, const unsigned char* pixels,
                          const MipmapChain& chain);
 
-// Level 0 only, RGB, linear filters: the lens images, whose sides are powers of two.
-GLuint uploadSingleLevelTexture(int width, int height, const unsigned char* rgb);
+// Level 0 only, RGB from GL_RGB or GL_RGBA pixels, linear filters: the lens images, whose sides are
+// powers of two.
+GLuint uploadSingleLevelTexture(GLenum format, int width, int height, const unsigned char* pixels);
 
 }  // namespace vantor

@@ -38,6 +38,14 @@ Decoded decodedPicture(const char* path, bool fromResource, uint16_t resourceId,
     return decoded;
 }
 
+// An RGB texture takes either layout; only the colour reaches the texels.
+GLenum sourceFormat(const JpegImage& image) { return image.components == 4 ? GL_RGBA : GL_RGB; }
+
+// The pixels live no longer than their upload.
+void releaseDecoded(const char* path, bool fromResource) {
+    if (!fromResource && textureLoading.prefetch != nullptr) textureLoading.prefetch->release(path);
+}
+
 // Mipmapped RGB or RGBA: the levels made ahead where there are any, else made now.
 GLuint timedUpload(GLint components, GLenum format, int width, int height, const unsigned char* pixels,
                    const MipmapChain* mipmaps = nullptr) {
@@ -59,7 +67,10 @@ GLuint loadLoggedJpeg(const char* logEntry, const char* path, bool fromResource,
         return 0;
     }
     const JpegImage& image = *decoded.image;
-    return timedUpload(3, GL_RGB, image.width, image.height, image.pixels.data(), decoded.mipmaps);
+    const GLuint name =
+        timedUpload(3, sourceFormat(image), image.width, image.height, image.pixels.data(), decoded.mipmaps);
+    releaseDecoded(path, fromResource);
+    return name;
 }
 
 }  // namespace
@@ -96,7 +107,8 @@ GLuint loadLensTexture(const char* path) {
     const JpegImage* image = decodedPicture(path, false, 0, &own).image;
     if (image == nullptr) return 0;
     const auto start = std::chrono::steady_clock::now();
-    const GLuint name = uploadSingleLevelTexture(image->width, image->height, image->pixels.data());
+    const GLuint name = uploadSingleLevelTexture(sourceFormat(*image), image->width, image->height, image->pixels.data());
+    releaseDecoded(path, false);
     textureLoading.uploadSeconds += secondsSince(start);
     ++textureLoading.texturesLoaded;
     return name;

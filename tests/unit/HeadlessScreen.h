@@ -57,6 +57,22 @@ inline Rgba pixelAt(const platform::HeadlessGlContext& context, int x, int y) {
     return {p[0], p[1], p[2], p[3]};
 }
 
+// Every level of a texture as the GL holds it, as RGB; none for name 0.
+inline std::vector<std::vector<unsigned char>> textureLevels(GLuint name) {
+    std::vector<std::vector<unsigned char>> levels;
+    if (name == 0) return levels;
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    for (int level = 0;; ++level) {
+        GLint width = 0, height = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_WIDTH, &width);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_HEIGHT, &height);
+        if (width == 0 || height == 0) return levels;
+        levels.emplace_back(static_cast<size_t>(width) * height * 3);
+        glGetTexImage(GL_TEXTURE_2D, level, GL_RGB, GL_UNSIGNED_BYTE, levels.back().data());
+    }
+}
+
 inline bool isBlack(const Rgba& c) { return c.r < 8 && c.g < 8 && c.b < 8; }
 inline bool isBright(const Rgba& c) { return c.r > 200 && c.g > 200 && c.b > 200; }
 

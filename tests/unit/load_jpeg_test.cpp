@@ -32,6 +32,25 @@ protected:
     test::ScratchFolder scratch;
 };
 
+// The RGBX layout holds the RGB layout's bytes, each pixel followed by 255, for colour and grey alike.
+TEST_F(JpegFixtures, RgbxLayoutIsTheRgbPixelsWithAFourthByte) {
+    for (const char* options : {"-quality 90 -sampling-factor 2x2", "-quality 95 -colorspace Gray"}) {
+        const std::string bytes = make("layout.jpg", options);
+        const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+        JpegImage rgb, rgbx;
+        ASSERT_TRUE(decodeJpeg(data, bytes.size(), &rgb)) << options;
+        ASSERT_TRUE(decodeJpeg(data, bytes.size(), &rgbx, JpegLayout::Rgbx)) << options;
+        EXPECT_EQ(rgbx.components, 4);
+        EXPECT_EQ(rgbx.rowBytes, 256 * 4);
+        ASSERT_EQ(rgbx.pixels.size(), rgb.pixels.size() / 3 * 4) << options;
+        size_t differing = 0;
+        for (size_t i = 0; i < rgb.pixels.size() / 3; ++i)
+            for (int c = 0; c < 4; ++c)
+                differing += rgbx.pixels[i * 4 + c] != (c < 3 ? rgb.pixels[i * 3 + c] : 255);
+        EXPECT_EQ(differing, 0u) << options;
+    }
+}
+
 TEST_F(JpegFixtures, DecodesBottomRowFirstInEveryAcceptedVariant) {
     const struct {
         const char* name;

@@ -22,21 +22,6 @@ struct Loaded {
     bool operator==(const Loaded& o) const { return name == o.name && fault == o.fault && levels == o.levels; }
 };
 
-std::vector<std::vector<unsigned char>> levelsOf(unsigned name) {
-    std::vector<std::vector<unsigned char>> levels;
-    if (name == 0) return levels;
-    glBindTexture(GL_TEXTURE_2D, name);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    for (int level = 0;; ++level) {
-        GLint width = 0, height = 0;
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_WIDTH, &width);
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_HEIGHT, &height);
-        if (width == 0 || height == 0) return levels;
-        levels.emplace_back(static_cast<size_t>(width) * height * 3);
-        glGetTexImage(GL_TEXTURE_2D, level, GL_RGB, GL_UNSIGNED_BYTE, levels.back().data());
-    }
-}
-
 struct Line {
     TextureKind kind;
     const char* path;
@@ -57,7 +42,7 @@ std::vector<Loaded> loadAll(const std::vector<Line>& lines, bool decodeAhead) {
             loaded.push_back({result.name, result.fault != nullptr, {}});
         }
         assets.endDataSet();
-        for (Loaded& l : loaded) l.levels = levelsOf(l.name);
+        for (Loaded& l : loaded) l.levels = testing::textureLevels(l.name);
     }
     textureLoading.decodeAhead = true;
     shutdownOpenGL();

@@ -109,6 +109,7 @@ int runRenderCommand(int argc, char** argv) {
     readSettings(request);
     textureLoading.decodeAhead = !request.sequentialLoad;
     textureLoading.mipmapsByGl = request.glMipmaps;
+    textureLoading.shareObjects = !request.unshared;
     platform::HeadlessOptions options;
     options.width = request.width;
     options.height = request.height;

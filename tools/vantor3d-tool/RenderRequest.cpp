@@ -92,6 +92,8 @@ bool parseRenderRequest(int argc, char** argv, RenderRequest* request, std::stri
             request->sequentialLoad = true;
         } else if (strcmp(a, "--gl-mipmaps") == 0) {
             request->sequentialLoad = request->glMipmaps = true;
+        } else if (strcmp(a, "--unshared") == 0) {
+            request->unshared = true;
         } else {
             *problem = std::string("render: unknown argument '") + a + "'";
             return false;

@@ -25,6 +25,8 @@ struct RenderRequest {
     // but lets the GL make the levels.
     bool sequentialLoad = false;
     bool glMipmaps = false;
+    // --unshared: a texture object or display list of its own for every line, none shared.
+    bool unshared = false;
     const char* output = nullptr;
     bool clockGiven = false;  // --clock HH:MM:SS: the time the clock shows, for stills that repeat
     ClockTime clock;

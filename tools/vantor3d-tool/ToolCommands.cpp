@@ -24,7 +24,8 @@ const CommandEntry commands[] = {
     {"trace", "trace [--archive FILE | --dir DIR] [--seed N] [--galaxy on|off] [--timescale 0-3] [--dt S] [--seconds S] [--camera]",
      runTrace},
     {"render", "render [--dir DIR] [--seed N] [--size WxH] (--at SECONDS... | --world NAME --scene FILE --time T)\n"
-               "         [--no-multitexture] [--loading] [--clock HH:MM:SS] [--sequential-load | --gl-mipmaps] -o OUT.png\n"
+               "         [--no-multitexture] [--loading] [--clock HH:MM:SS] [--sequential-load | --gl-mipmaps] [--unshared]\n"
+               "         -o OUT.png\n"
                "                            stills of the show drawn headless (default 1280x720); several\n"
                "                            moments write OUT-<seconds>.png each; with --loading the six\n"
                "                            seconds of the loading screen come first (Linux build only)", runRenderCommand},

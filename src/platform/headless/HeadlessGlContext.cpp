@@ -1,4 +1,5 @@
 #include "platform/HeadlessGlContext.h"
+#include "platform/common/LargeAllocations.h"
 
 #include <GL/osmesa.h>
 
@@ -68,6 +69,7 @@ std::unique_ptr<HeadlessGlContext> createHeadlessGlContext(const HeadlessOptions
     const int attributes[] = {OSMESA_FORMAT,       OSMESA_RGBA,        OSMESA_DEPTH_BITS, 24,
                               OSMESA_STENCIL_BITS, 8,                  OSMESA_PROFILE,    OSMESA_COMPAT_PROFILE,
                               0};
+    returnLargeBlocksToSystem();
     OSMesaContext raw = OSMesaCreateContextAttribs(attributes, nullptr);
     if (raw == nullptr) {
         fprintf(stderr, "headless GL: OSMesa could not create a context\n");

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/Displays.h"
+#include "platform/common/LargeAllocations.h"
 #include "platform/sdl/HostSystem.h"
 
 namespace vantor::platform {
@@ -205,6 +206,7 @@ bool openDesktop(bool hosted) {
 GlContext* createMainWindow(const MainWindowRequest& request) {
     if (!desktop.videoUp || desktop.main.window != nullptr) return nullptr;
     desktop.surface = request.surface;
+    returnLargeBlocksToSystem();
     setGlAttributes();
     SDL_Window* window = makeMainWindow(request);
     if (window == nullptr) {
