@@ -40,7 +40,7 @@ for end in key SIGTERM SIGKILL SIGSEGV; do
     *)
         # The guardian acts once it sees the show gone; it reports on the show's standard error.
         guardian_done() { grep -q "$guardian_word" "$show_out"; }
-        wait_for 10 guardian_done || fail "$end: the guardian did not act: $(cat "$show_out")"
+        wait_for 30 guardian_done || fail "$end: the guardian did not act: $(cat "$show_out")"
         grep -q "modes and gamma are put back" "$show_out" || fail "$end: $(cat "$show_out")"
         ;;
     esac

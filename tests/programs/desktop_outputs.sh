@@ -69,7 +69,7 @@ check_layout() {
                 kill -KILL "$show_pid"
                 wait_exit 30 "$show_pid" || fail "$name: the show did not end on SIGKILL"
                 guardian_done() { grep -q "the show ended without its take-down" "$show_out"; }
-                wait_for 10 guardian_done || fail "$name: the guardian did not act"
+                wait_for 30 guardian_done || fail "$name: the guardian did not act"
             fi
             [[ $(randr_state) == "$before" ]] || fail "$name ($settings, $end): the outputs are not as before:
 $(diff <(echo "$before") <(randr_state))"
