@@ -51,6 +51,9 @@ void showCursor();
 // Puts the pointer on the centre of the main window.
 void centreCursorOnMainWindow();
 
+// True once the main window is gone (a host destroyed it); the show then ends as on a close.
+bool mainWindowGone();
+
 // The next input waiting for the show's windows; false when none is waiting. Covers are repainted
 // black here when they need it.
 bool pollInput(InputEvent& event);

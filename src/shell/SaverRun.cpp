@@ -128,14 +128,16 @@ platform::GlContext* openWindows(ScreensaverApp& app, const Placement& placement
 }
 
 // The 3D band follows the drawable the show really got: a switched mode may be the nearest one to
-// the mode asked for, and a host's window has its own size.
-void adoptDrawableSize(const platform::GlContext& context) {
+// the mode asked for, and a host's window has its own size, which it may change at any time.
+// True when the size changed.
+bool adoptDrawableSize(const platform::GlContext& context) {
     const int width = context.width(), height = context.height();
-    if (width <= 0 || height <= 0) return;
-    if (static_cast<uint32_t>(width) == settings.Width && static_cast<uint32_t>(height) == settings.Height) return;
+    if (width <= 0 || height <= 0) return false;
+    if (static_cast<uint32_t>(width) == settings.Width && static_cast<uint32_t>(height) == settings.Height) return false;
     settings.Width = static_cast<uint32_t>(width);
     settings.Height = static_cast<uint32_t>(height);
     deriveDisplayValues(settings);
+    return true;
 }
 
 // Six seconds of the loading screen, timed by the scene clock, with the music already playing.
@@ -143,7 +145,7 @@ void runTimedLoadingScreen(platform::GlContext& context) {
     FrameClock& clock = frameTiming.frameClock;
     double frameDelta = 0.0;
     sceneClock.seconds = 0.0f;
-    while (sceneClock.seconds < kLoadingSeconds && !platform::terminationRequested()) {
+    while (sceneClock.seconds < kLoadingSeconds && !platform::terminationRequested() && !platform::mainWindowGone()) {
         clock.restart();
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         drawTimedLoadingScreen(frameDelta);
@@ -163,6 +165,11 @@ public:
     bool terminationRequested() override { return platform::terminationRequested(); }
     void centreCursor() override { platform::centreCursorOnMainWindow(); }
     void drawFrame(double frameDelta) override {
+        // Bars, band, frustum and overlays all read the settings' size, so a new size holds from this frame.
+        if (adoptDrawableSize(context_)) {
+            setMainViewport();
+            setMainProjection();
+        }
         if (explore_ != nullptr) {
             explore_->frame(frameDelta);
         } else {

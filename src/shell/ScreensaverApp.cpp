@@ -91,9 +91,11 @@ void ScreensaverApp::enumerateMonitors() {
         platform::DisplayArea area;
         if (platform::currentDisplayMode(display, mode)) {
             const bool placed = platform::displayArea(display, area);
-            // The first display is the primary one and starts at the desktop's origin.
-            entry.rect.left = display == 0 || !placed ? 0 : area.x;
-            entry.rect.top = display == 0 || !placed ? 0 : area.y;
+            // The first display is the primary one, where the show goes. On X it need not start at the
+            // desktop's origin (an output may lie left of it), so every display keeps its own place:
+            // the covers of the others must not be taken for the show's own area.
+            entry.rect.left = placed ? area.x : 0;
+            entry.rect.top = placed ? area.y : 0;
             entry.rect.right = entry.rect.left + mode.width;
             entry.rect.bottom = entry.rect.top + mode.height;
             entry.monitorHandle = display;

@@ -77,3 +77,28 @@ window_named() {
 language_text() {
     awk -v key="#$2#" '{ sub(/\r$/, "") } found { print; exit } tolower($0) == key { found = 1 }' "$1"
 }
+
+# start_show ARCHIVE ARGUMENTS...: vantor3d (the test's $exe) with the test's settings folder; sets
+# show_pid, show_log and show_out. The settings are written beforehand with store_settings.
+start_show() {
+    local archive=$1
+    shift
+    show_log=$work/show.log
+    show_out=$work/show.out
+    rm -f "$show_log"
+    XDG_CONFIG_HOME=$work/config VANTOR3D_LOG=$show_log LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=2 CI=true \
+        SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/audio.raw \
+        "$exe" --archive "$archive" "$@" >"$show_out" 2>&1 &
+    show_pid=$!
+    started_pids+=($show_pid)
+}
+store_settings() {
+    mkdir -p "$work/config/vantor3d"
+    printf '%s\n' "$@" >"$work/config/vantor3d/settings.conf"
+}
+# The show's main loop runs and has had a moment to draw.
+show_running() { grep -aq "Starting main loop" "$show_log" 2>/dev/null; }
+wait_for_show() {
+    wait_for 90 show_running || fail "the show did not start: $(cat "$show_out")"
+    sleep 1
+}

@@ -19,3 +19,19 @@ add_test(NAME vantor3d_show_without_display COMMAND ${CMAKE_COMMAND} -DPROGRAM=$
   "-DENV=DISPLAY=|WAYLAND_DISPLAY=|SDL_VIDEODRIVER=|CI=true|XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/no-display-config"
   -P ${CMAKE_CURRENT_LIST_DIR}/checks/run_and_expect.cmake)
 set_tests_properties(vantor3d_show_without_display PROPERTIES TIMEOUT 60)
+
+# The resize test's show: a round planet straight ahead, held there (tests/fixtures/scene/round), with the
+# generated sphere and backdrop meshes beside it.
+set(round_show_archive ${CMAKE_BINARY_DIR}/fixtures/round-show.rar)
+set(round_show_meshes ${CMAKE_BINARY_DIR}/fixtures/round-show-meshes)
+file(GLOB_RECURSE round_show_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/fixtures/scene/round/*)
+add_custom_command(OUTPUT ${round_show_archive}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${round_show_meshes}/meshes
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/gen/meshes/meshes/sphere.dat
+    ${CMAKE_BINARY_DIR}/gen/meshes/meshes/env.dat ${round_show_meshes}/meshes
+  COMMAND vantor3d-pack ${round_show_archive} ${PROJECT_SOURCE_DIR}/tests/fixtures/scene/round ${round_show_meshes}
+  DEPENDS ${round_show_files} ${CMAKE_BINARY_DIR}/tools/meshgen/meshes.stamp
+  COMMENT "Packing the resize test's show"
+  VERBATIM)
+add_custom_target(round_show_archive ALL DEPENDS ${round_show_archive})
+add_dependencies(round_show_archive vantor3d-pack vantor_meshes)

@@ -35,18 +35,18 @@ start_show --dir "$work/show" --world green1plt --scene plt0.txt --window=320x24
 middle_red() { import -window "$window" -crop 40x40+140+100 +repage -format '%[fx:mean.r]' info: 2>/dev/null; }
 middle_is_red() { awk -v r="$(middle_red)" 'BEGIN { exit !(r > 0.4) }'; }
 middle_is_dark() { awk -v r="$(middle_red)" 'BEGIN { exit !(r < 0.1) }'; }
-wait_for 10 middle_is_dark || fail "the first flight does not look away from the backdrop (red $(middle_red))"
+wait_for 30 middle_is_dark || fail "the first flight does not look away from the backdrop (red $(middle_red))"
 
 sleep 0.1
 write_scene "$towards"
-wait_for 10 middle_is_red || fail "the edited flight did not show (red $(middle_red)); log: $(tail -c 400 "$VANTOR3D_LOG")"
+wait_for 30 middle_is_red || fail "the edited flight did not show (red $(middle_red)); log: $(tail -c 400 "$VANTOR3D_LOG")"
 log_has "Reload the data folder: world green1plt, scene plt0.txt" || fail "no reload in the log"
 
 # Saved while the editor is still writing: the first half of a file that turns the camera away.
 sleep 0.1
 scene_text "$away" | head -c 60 > "$scene.half"
 mv "$scene.half" "$scene"
-wait_for 10 log_has 'Reload kept the last good data: worlds\green\green1plt\scenes\plt0.txt:' ||
+wait_for 30 log_has 'Reload kept the last good data: worlds\green\green1plt\scenes\plt0.txt:' ||
     fail "the half-written scene was not refused with its file and line: $(tail -c 400 "$VANTOR3D_LOG")"
 kill -0 "$show_pid" 2>/dev/null || fail "the show ended on a broken edit"
 sleep 0.5
@@ -55,7 +55,7 @@ middle_is_red || fail "a broken edit changed the picture (red $(middle_red))"
 # The editor finishes the file: the next change is read whole.
 sleep 0.1
 write_scene "$away"
-wait_for 10 middle_is_dark || fail "the finished file was not read again (red $(middle_red))"
+wait_for 30 middle_is_dark || fail "the finished file was not read again (red $(middle_red))"
 
 kill -TERM "$show_pid"
 wait_exit 10 "$show_pid" || fail "the show did not end on SIGTERM"

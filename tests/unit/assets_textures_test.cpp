@@ -167,6 +167,7 @@ TEST_F(TexturesTest, TgaResourceKeepsItsAlphaWhateverTheLabel) {
     // A 24-bit piece (not what the shipped ones are) comes out opaque, red first, rather than being
     // read past its end as four bytes a pixel.
     const std::vector<unsigned char> rgbTga = testing::encodeTga(2, 1, 24, {10, 20, 30, 40, 50, 60});
+    const ResourceBytes previousLeftUp = findResource(kCustomData, kResLoaderLeftUp);
     overrideResource(kCustomData, kResLoaderLeftUp, rgbTga.data(), rgbTga.size());
     const GLuint opaque = LoadTgaTexture("4loader_lu.tga", kResLoaderLeftUp);
     ASSERT_NE(opaque, 0u);
@@ -174,12 +175,13 @@ TEST_F(TexturesTest, TgaResourceKeepsItsAlphaWhateverTheLabel) {
     glBindTexture(GL_TEXTURE_2D, opaque);
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
     EXPECT_EQ(std::vector<unsigned char>(texels, texels + 8), (std::vector<unsigned char>{30, 20, 10, 255, 60, 50, 40, 255}));
-    overrideResource(kCustomData, kResLoaderLeftUp, nullptr, 0);
+    overrideResource(kCustomData, kResLoaderLeftUp, previousLeftUp.data, previousLeftUp.size);
 
     const std::vector<unsigned char> notTga = {1, 2, 3};
+    const ResourceBytes previousLeftDown = findResource(kCustomData, kResLoaderLeftDown);
     overrideResource(kCustomData, kResLoaderLeftDown, notTga.data(), notTga.size());
     EXPECT_EQ(LoadTgaTexture("4loader_ld.tga", kResLoaderLeftDown), 0u);
-    overrideResource(kCustomData, kResLoaderLeftDown, nullptr, 0);
+    overrideResource(kCustomData, kResLoaderLeftDown, previousLeftDown.data, previousLeftDown.size);
 }
 
 }  // namespace

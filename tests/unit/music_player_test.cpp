@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,18 +21,12 @@
 #include "audio/MusicPlayer.h"
 #include "platform/MusicOutput.h"
 #include "settings/Settings.h"
+#include "unit/TestArchive.h"
 
 namespace vantor {
 namespace {
 
 constexpr size_t kBytesPerSecond = 44100 * 2 * sizeof(int16_t);
-
-std::vector<unsigned char> archiveWith(const std::vector<RarEntry>& entries) {
-    std::vector<unsigned char> archive;
-    std::string error;
-    EXPECT_TRUE(writeRarArchive(entries, &archive, &error)) << error;
-    return archive;
-}
 
 RarEntry shortLoopMember() {
     std::string bytes, problem;
@@ -60,13 +55,16 @@ protected:
     void TearDown() override {
         musicPlayer.stop();
         musicPlayer.releaseData();
+        archive_.reset();
         unlink(deviceFile_.c_str());
         rmdir(directory_.c_str());
     }
 
+    // The embedded archive comes back when the override goes: later tests in this process read it.
     void useArchive(const std::vector<RarEntry>& entries) {
-        archive_ = archiveWith(entries);
-        overrideResource(kCustomData, kResDataArchive, archive_.data(), archive_.size());
+        archive_.reset();
+        archive_ = std::make_unique<testing::ArchiveOverride>(entries);
+        EXPECT_TRUE(archive_->ok());
     }
 
     size_t deviceBytes() const {
@@ -104,7 +102,7 @@ protected:
     }
 
     std::string directory_, deviceFile_;
-    std::vector<unsigned char> archive_;
+    std::unique_ptr<testing::ArchiveOverride> archive_;
 };
 
 double rms(const std::vector<int16_t>& samples, size_t from, size_t to) {
@@ -180,14 +178,14 @@ TEST_F(MusicPlayerTest, RunsSilentAndQuietWithoutASoundDevice) {
     for (const Case& c : cases) {
         setenv("SDL_AUDIODRIVER", c.driver, 1);
         setenv("AUDIODEV", c.device, 1);
-        testing::internal::CaptureStderr();
-        testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        ::testing::internal::CaptureStdout();
         musicPlayer.start();
         EXPECT_FALSE(musicPlayer.outputOpen()) << c.driver;
         EXPECT_FALSE(musicPlayer.playing()) << c.driver;
         musicPlayer.stop();
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << c.driver;
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.driver;
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "") << c.driver;
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << c.driver;
     }
     unsetenv("AUDIODEV");
 }

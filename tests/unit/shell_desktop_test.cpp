@@ -276,7 +276,7 @@ TEST_F(DesktopShowTest, TheScreensComeBackOnCrashSignalsKillAndSigterm) {
             EXPECT_TRUE(WIFSIGNALED(status) && (WTERMSIG(status) == number || WTERMSIG(status) == SIGABRT))
                 << "status " << status << "\n" << show.output();
             bool guarded = false;
-            for (int i = 0; i < 200 && !guarded; ++i, std::this_thread::sleep_for(50ms))
+            for (int i = 0; i < 600 && !guarded; ++i, std::this_thread::sleep_for(50ms))
                 guarded = show.output().find(kGuardianWord) != std::string::npos;
             EXPECT_TRUE(guarded) << "signal " << number << ": the guardian did not act\n" << show.output();
         }

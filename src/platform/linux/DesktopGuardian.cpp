@@ -35,12 +35,35 @@ struct ScreenState {
     std::vector<CrtcState> crtcs;
 };
 
+// The screen's size as the server has it now: Xlib's copy is the one from when the connection opened,
+// and this connection never hears of the show's mode switch.
+bool screenSize(Display* display, Window root, int& width, int& height) {
+    Window rootOfRoot;
+    int x, y;
+    unsigned int w, h, border, depth;
+    if (XGetGeometry(display, root, &rootOfRoot, &x, &y, &w, &h, &border, &depth) == 0) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+void freeGamma(ScreenState& state) {
+    for (CrtcState& crtc : state.crtcs)
+        if (crtc.gamma != nullptr) XRRFreeGamma(crtc.gamma);
+    state.crtcs.clear();
+}
+
 bool record(Display* display, Window root, ScreenState& state) {
+    const int screen = DefaultScreen(display);
+    int width = 0, height = 0;
+    if (!screenSize(display, root, width, height)) return false;
     XRRScreenResources* resources = XRRGetScreenResourcesCurrent(display, root);
     if (resources == nullptr) return false;
-    const int screen = DefaultScreen(display);
-    state = {DisplayWidth(display, screen), DisplayHeight(display, screen), DisplayWidthMM(display, screen),
-             DisplayHeightMM(display, screen), {}};
+    // A size in millimetres of 0 is refused when the size is set again: 96 dots per inch then.
+    const int widthMm = DisplayWidthMM(display, screen) > 0 ? DisplayWidthMM(display, screen) : width * 254 / 960;
+    const int heightMm = DisplayHeightMM(display, screen) > 0 ? DisplayHeightMM(display, screen) : height * 254 / 960;
+    freeGamma(state);
+    state = {width, height, widthMm, heightMm, {}};
     for (int i = 0; i < resources->ncrtc; ++i) {
         XRRCrtcInfo* info = XRRGetCrtcInfo(display, resources, resources->crtcs[i]);
         if (info == nullptr) continue;
@@ -65,37 +88,61 @@ bool sameConfig(const CrtcState& a, const CrtcState& b) {
     return a.x == b.x && a.y == b.y && a.mode == b.mode && a.rotation == b.rotation && a.outputs == b.outputs;
 }
 
+bool sameScreen(const ScreenState& a, const ScreenState& b) {
+    if (a.width != b.width || a.height != b.height || a.crtcs.size() != b.crtcs.size()) return false;
+    for (size_t i = 0; i < a.crtcs.size(); ++i)
+        if (!sameConfig(a.crtcs[i], b.crtcs[i]) || (a.crtcs[i].gamma != nullptr && !sameGamma(a.crtcs[i].gamma, b.crtcs[i].gamma)))
+            return false;
+    return true;
+}
+
+enum class Outcome { Untouched, PutBack, Failed };
+
 // Only what differs from the record is set again, so a screen that nothing changed is left untouched.
-// Returns whether anything had to be put back.
-bool putBack(Display* display, Window root, const ScreenState& state) {
+// The screen is read again afterwards: what is reported is what the server now has.
+Outcome putBack(Display* display, Window root, const ScreenState& state) {
     ScreenState now;
-    if (!record(display, root, now)) return false;
-    const bool resized = now.width != state.width || now.height != state.height;
-    XRRScreenResources* resources = XRRGetScreenResourcesCurrent(display, root);
-    if (resources == nullptr) return false;
-    bool changed = resized;
+    if (!record(display, root, now)) return Outcome::Failed;
+    if (sameScreen(state, now)) {
+        freeGamma(now);
+        return Outcome::Untouched;
+    }
     XGrabServer(display);
-    // A CRTC that must change is switched off first, so none is larger than the screen while it is sized.
-    for (size_t i = 0; i < state.crtcs.size() && i < now.crtcs.size(); ++i)
-        if (!sameConfig(state.crtcs[i], now.crtcs[i]))
-            XRRSetCrtcConfig(display, resources, state.crtcs[i].crtc, CurrentTime, 0, 0, None, RR_Rotate_0, nullptr, 0);
-    if (resized) XRRSetScreenSize(display, root, state.width, state.height, state.widthMm, state.heightMm);
-    for (size_t i = 0; i < state.crtcs.size() && i < now.crtcs.size(); ++i) {
+    XRRScreenResources* resources = XRRGetScreenResourcesCurrent(display, root);
+    if (resources != nullptr) {
+        // A CRTC that must change is switched off first, so none is larger than the screen while it is sized.
+        for (size_t i = 0; i < state.crtcs.size() && i < now.crtcs.size(); ++i)
+            if (!sameConfig(state.crtcs[i], now.crtcs[i]))
+                XRRSetCrtcConfig(display, resources, state.crtcs[i].crtc, CurrentTime, 0, 0, None, RR_Rotate_0, nullptr, 0);
+        XRRFreeScreenResources(resources);
+    }
+    if (now.width != state.width || now.height != state.height)
+        XRRSetScreenSize(display, root, state.width, state.height, state.widthMm, state.heightMm);
+    // Switching CRTCs off and sizing the screen move the server's configuration time on: fresh resources.
+    resources = XRRGetScreenResourcesCurrent(display, root);
+    for (size_t i = 0; resources != nullptr && i < state.crtcs.size() && i < now.crtcs.size(); ++i) {
         const CrtcState& crtc = state.crtcs[i];
-        if (!sameConfig(crtc, now.crtcs[i])) {
-            changed = true;
+        if (!sameConfig(crtc, now.crtcs[i]))
             XRRSetCrtcConfig(display, resources, crtc.crtc, CurrentTime, crtc.x, crtc.y, crtc.mode, crtc.rotation,
                              const_cast<RROutput*>(crtc.outputs.data()), static_cast<int>(crtc.outputs.size()));
-        }
-        if (crtc.gamma != nullptr && !sameGamma(crtc.gamma, now.crtcs[i].gamma)) {
-            changed = true;
-            XRRSetCrtcGamma(display, crtc.crtc, crtc.gamma);
-        }
+        if (crtc.gamma != nullptr) XRRSetCrtcGamma(display, crtc.crtc, crtc.gamma);
     }
+    if (resources != nullptr) XRRFreeScreenResources(resources);
     XUngrabServer(display);
     XSync(display, False);
-    XRRFreeScreenResources(resources);
-    return changed;
+    freeGamma(now);
+    const bool restored = record(display, root, now) && sameScreen(state, now);
+    freeGamma(now);
+    return restored ? Outcome::PutBack : Outcome::Failed;
+}
+
+const char* outcomeText(Outcome outcome) {
+    switch (outcome) {
+    case Outcome::Untouched: return "the screens were as before";
+    case Outcome::PutBack: return "the screens' modes and gamma are put back";
+    case Outcome::Failed: break;
+    }
+    return "the screens' modes and gamma could not all be put back";
 }
 
 // A request the server refuses must not end the guardian before it has tried the rest.
@@ -123,11 +170,10 @@ int ignoreXError(Display*, XErrorEvent*) { return 0; }
     if (n == 1 && word == kEndedCleanly) _exit(0);
     // The show is gone without its take-down.
     XSetErrorHandler(ignoreXError);
-    const bool changed = putBack(display, DefaultRootWindow(display), state);
+    const Outcome outcome = putBack(display, DefaultRootWindow(display), state);
     XCloseDisplay(display);
     char text[160];
-    int length = snprintf(text, sizeof text, "vantor3d: the show ended without its take-down; %s\n",
-                          changed ? "the screens' modes and gamma are put back" : "the screens were as before");
+    int length = snprintf(text, sizeof text, "vantor3d: the show ended without its take-down; %s\n", outcomeText(outcome));
     ssize_t written = write(STDERR_FILENO, text, static_cast<size_t>(length));
     (void)written;
     _exit(0);

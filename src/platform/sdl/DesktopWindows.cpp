@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kMaxCovers = 8;
 
+bool fullScreen(ShowSurface surface) { return surface == ShowSurface::SwitchedMode || surface == ShowSurface::DesktopMode; }
+
 class DesktopGlContext final : public GlContext {
 public:
     bool makeCurrent() override { return window != nullptr && SDL_GL_MakeCurrent(window, context) == 0; }
@@ -23,25 +25,41 @@ public:
     // Whether the driver can change it shows when it is set.
     bool hasSwapInterval() override { return true; }
     bool setSwapInterval(int interval) override { return SDL_GL_SetSwapInterval(interval) == 0; }
+    // The ramp of the display the show fills, set where the system keeps it. Only a show that owns the
+    // screen changes it: a window or a host's window leaves the desktop's ramp alone.
     bool getGammaRamp(GammaRamp& ramp) override {
-        return SDL_GetWindowGammaRamp(window, ramp.red, ramp.green, ramp.blue) == 0;
+        SDL_Rect area;
+        return screenArea(area) && host::readDisplayGamma(window, area, ramp);
     }
     bool setGammaRamp(const GammaRamp& ramp) override {
-        return SDL_SetWindowGammaRamp(window, ramp.red, ramp.green, ramp.blue) == 0;
+        SDL_Rect area;
+        return screenArea(area) && host::setDisplayGamma(window, area, ramp);
     }
     int width() const override {
         int w = 0, h = 0;
-        SDL_GL_GetDrawableSize(window, &w, &h);
+        drawableSize(w, h);
         return w;
     }
     int height() const override {
         int w = 0, h = 0;
-        SDL_GL_GetDrawableSize(window, &w, &h);
+        drawableSize(w, h);
         return h;
     }
 
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    ShowSurface surface = ShowSurface::DesktopMode;
+
+private:
+    bool screenArea(SDL_Rect& area) const {
+        const int display = window != nullptr ? SDL_GetWindowDisplayIndex(window) : -1;
+        return fullScreen(surface) && display >= 0 && SDL_GetDisplayBounds(display, &area) == 0;
+    }
+    // A host's window changes size behind the video system's back; the system's watch hears of it.
+    void drawableSize(int& w, int& h) const {
+        if (surface == ShowSurface::ForeignWindow && host::mainWindowSize(w, h)) return;
+        SDL_GL_GetDrawableSize(window, &w, &h);
+    }
 };
 
 // Everything the show has open on the desktop, so that every way out can close it.
@@ -56,11 +74,13 @@ struct Desktop {
     int coverCount = 0;
 } desktop;
 
+// The covers are painted in plain memory (see openDesktop); the show's context stays the current one.
 void paintBlack(SDL_Window* window) {
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (surface == nullptr) return;
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     SDL_UpdateWindowSurface(window);
+    desktop.main.makeCurrent();
 }
 
 bool isCover(Uint32 windowId) {
@@ -134,12 +154,17 @@ SDL_Window* makeMainWindow(const MainWindowRequest& request) {
                                 SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_FULLSCREEN_DESKTOP | onTop);
     case ShowSurface::Window:
         return SDL_CreateWindow(request.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, request.width,
-                                request.height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+                                request.height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     case ShowSurface::ForeignWindow:
         if (!host::foreignWindowExists(request.foreignWindow)) {
             SDL_SetError("there is no X window 0x%llx", static_cast<unsigned long long>(request.foreignWindow));
             return nullptr;
         }
+        // The host chose the window's visual, and the pixels must fit it: the server refuses every
+        // picture put into a window of depth 24 from a context made for another visual. Without a
+        // profile asked for, the context is made for the window's own visual (GL's compatibility
+        // profile all the same).
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, 0);
         SDL_SetHint(SDL_HINT_VIDEO_FOREIGN_WINDOW_OPENGL, "1");
         return SDL_CreateWindowFrom(reinterpret_cast<const void*>(static_cast<uintptr_t>(request.foreignWindow)));
     }
@@ -153,6 +178,9 @@ void closeAtExit() { closeDesktop(); }
 bool openDesktop(bool hosted) {
     // Several windows on several displays: a full-screen one must not give way when another takes focus.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // A window's surface would otherwise be drawn through a GL renderer of its own, whose context then
+    // takes the show's GL calls: a cover's black paint would leave the show drawing into nothing.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!desktop.videoUp) {
         if (!displayReachable()) {
             fprintf(stderr, "vantor3d: no display to show on ($DISPLAY is not set)\n");
@@ -194,6 +222,8 @@ GlContext* createMainWindow(const MainWindowRequest& request) {
     host::keepDisplayDriverLoaded();
     desktop.main.window = window;
     desktop.main.context = context;
+    desktop.main.surface = desktop.surface;
+    host::watchMainWindow(window);
     return &desktop.main;
 }
 
@@ -263,7 +293,15 @@ void centreCursorOnMainWindow() {
     SDL_WarpMouseInWindow(desktop.main.window, w / 2, h / 2);
 }
 
+bool mainWindowGone() { return desktop.main.window != nullptr && host::mainWindowGone(); }
+
 bool pollInput(InputEvent& event) {
+    // A host that destroys the window ends the show as a close would.
+    if (mainWindowGone()) {
+        event = InputEvent();
+        event.kind = InputKind::CloseRequest;
+        return true;
+    }
     SDL_Event sdl;
     while (SDL_PollEvent(&sdl) == 1) {
         event = InputEvent();
@@ -310,6 +348,7 @@ bool pollInput(InputEvent& event) {
 }
 
 void closeDesktop() {
+    if (desktop.main.window != nullptr) host::restoreDisplayGamma(desktop.main.window);
     for (int i = desktop.coverCount - 1; i >= 0; --i) SDL_DestroyWindow(desktop.covers[i]);
     desktop.coverCount = 0;
     if (desktop.main.context != nullptr) {
@@ -318,7 +357,10 @@ void closeDesktop() {
         desktop.main.context = nullptr;
     }
     // A full-screen window takes its mode with it; a foreign window stays with its host.
-    if (desktop.main.window != nullptr) SDL_DestroyWindow(desktop.main.window);
+    if (desktop.main.window != nullptr) {
+        SDL_DestroyWindow(desktop.main.window);
+        host::stopWatchingMainWindow();
+    }
     desktop.main.window = nullptr;
     showCursor();
     if (desktop.videoUp) SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -1,5 +1,8 @@
 #pragma once
 // What the SDL backend needs from the system beneath SDL: each system's backend folder supplies these.
+#include <SDL.h>
+
+#include "platform/GlContext.h"
 #include "platform/NativeWindow.h"
 
 namespace vantor::platform::host {
@@ -10,6 +13,24 @@ bool foreignWindowExists(NativeWindowHandle id);
 // Called once the main window has its GL context: keeps the display's GL driver module loaded for the
 // rest of the process, where the system would unload it.
 void keepDisplayDriverLoaded();
+
+// The main window, once it has its context, is watched for what a host or a window manager does to it
+// behind SDL's back: its size and its end. Errors the system reports about it once it is gone (the
+// next buffer swap into a window destroyed under the show always fails) are expected and swallowed.
+void watchMainWindow(SDL_Window* window);
+bool mainWindowGone();
+// The size the system last reported for the main window; false when it reported none.
+bool mainWindowSize(int& width, int& height);
+// After the main window is destroyed, before the video system closes: what the system still had to
+// say about the window has been heard, and its other errors go where they went before.
+void stopWatchingMainWindow();
+
+// The gamma ramp of the display hardware showing `area` (desktop coordinates) of the main window's
+// screen. The ramps found there are kept the first time one is set, at their full size, and
+// restoreDisplayGamma puts them back exactly; it does nothing when none was set.
+bool readDisplayGamma(SDL_Window* window, const SDL_Rect& area, GammaRamp& ramp);
+bool setDisplayGamma(SDL_Window* window, const SDL_Rect& area, const GammaRamp& ramp);
+void restoreDisplayGamma(SDL_Window* window);
 
 // Whether a message box can reach the user's desktop (else it goes to standard error only).
 bool desktopShowsMessageBoxes();

@@ -14,6 +14,24 @@ foreach(attribute ${attributes})
   separate_arguments(words UNIX_COMMAND "${value}")
   list(APPEND args ${words})
 endforeach()
+# A setting the user leaves alone keeps its stored value: every control is a list whose first choice
+# passes nothing, and the others pass a value each (a check box or a slider would always stand for one).
+if(page MATCHES "<(boolean|number)[ \n]")
+  message(FATAL_ERROR "the page has a check box or a slider, which cannot leave a setting as stored")
+endif()
+string(REGEX MATCHALL "<select[^>]*>[^<]*<option[^>]*>" firsts "${page}")
+string(REGEX MATCHALL "<select" selects "${page}")
+list(LENGTH firsts first_count)
+list(LENGTH selects select_count)
+if(NOT first_count EQUAL select_count OR select_count LESS 8)
+  message(FATAL_ERROR "expected a list for each of the 8 settings, found ${select_count}")
+endif()
+foreach(first ${firsts})
+  if(first MATCHES "arg-set")
+    message(FATAL_ERROR "a list's first choice passes a value, so the stored one is lost: ${first}")
+  endif()
+endforeach()
+
 # --help comes last: the options before it are checked first, and nothing is shown.
 execute_process(COMMAND ${PROGRAM} ${args} --help RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err
   TIMEOUT 30)

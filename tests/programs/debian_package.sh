@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The Debian package as the build makes it: lintian finds no error, it holds the files a user needs,
+# and the programs unpacked from it run.
+# Usage: debian_package.sh BUILD_DIR
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+(cd "$build" && cpack -B "$work/out" >"$work/cpack.log" 2>&1) || fail "cpack failed: $(cat "$work/cpack.log")"
+shopt -s nullglob
+debs=("$work"/out/vantor3d_*_amd64.deb)
+[[ ${#debs[@]} == 1 ]] || fail "expected one vantor3d_VERSION_amd64.deb, found: $(ls "$work/out")"
+deb=${debs[0]}
+
+lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 || fail "lintian: $(cat "$work/lintian.log")"
+grep '^[EW]:' "$work/lintian.log" || true
+
+# The dependencies come from the linked libraries.
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libsdl2-2.0-0 libsdl2-mixer-2.0-0 libarchive13 libjpeg62-turbo libgtk-3-0 libxrandr2; do
+    [[ $depends == *"$library"* ]] || fail "no dependency on $library: $depends"
+done
+
+contents=$(dpkg-deb -c "$deb")
+for path in usr/bin/vantor3d usr/bin/vantor3d-tool usr/libexec/xscreensaver/vantor3d \
+    usr/share/xscreensaver/config/vantor3d.xml usr/share/applications/vantor3d.desktop \
+    usr/share/icons/hicolor/128x128/apps/vantor3d.png usr/share/man/man6/vantor3d.6.gz \
+    usr/share/man/man1/vantor3d-tool.1.gz usr/share/doc/vantor3d/copyright usr/share/doc/vantor3d/changelog.gz; do
+    grep -q " \./$path\( \|$\)" <<<"$contents" || fail "the package has no /$path:
+$contents"
+done
+
+dpkg-deb -x "$deb" "$work/root"
+[[ -x $work/root/usr/libexec/xscreensaver/vantor3d ]] || fail "the xscreensaver hack does not lead to the program"
+"$work/root/usr/bin/vantor3d" --help >"$work/help.txt" || fail "the unpacked vantor3d --help failed"
+grep -q "^Usage: " "$work/help.txt" || fail "no usage from the unpacked vantor3d: $(cat "$work/help.txt")"
+"$work/root/usr/bin/vantor3d-tool" help >"$work/tool-help.txt" 2>&1 || fail "the unpacked vantor3d-tool help failed"
+echo "package: $(basename "$deb"), lintian clean, files and programs checked"
