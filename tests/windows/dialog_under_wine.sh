@@ -73,7 +73,9 @@ wine reg query "$key" | cmp -s - "$work/before.txt" || fail "Cancel changed the 
 # A value of the wrong type costs only that value: the dialog shows its default.
 wine reg add "$key" /v Volume /t REG_SZ /d loud /f >/dev/null
 wrong_type() {
-    [[ $(control_state 1017 text) == "$(language_text "$english" volume) (75%)" ]] || fail "with a text Volume the label says '$(control_state 1017 text)'"
+    # Asked again for a while: on a busy machine the first answer can come before the dialog's labels.
+    volume_label_is_default() { [[ $(control_state 1017 text) == "$(language_text "$english" volume) (75%)" ]]; }
+    wait_for 10 volume_label_is_default || fail "with a text Volume the label says '$(control_state 1017 text)'"
     [[ $(control_state 1003 checked) == 1 ]] || fail "the other values were lost with the bad one"
 }
 before_keys=wrong_type run_dialog "$english_title" Escape
