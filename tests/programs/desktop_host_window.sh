@@ -7,6 +7,7 @@ exe=$1
 archive=$2
 work=$(mktemp -d)
 source "$(dirname "$0")/desktop_session.sh"
+without_leak_check
 start_xvfb
 store_settings UseDesktop=1 EnableMusic=0 MouseExit=0
 

@@ -102,3 +102,10 @@ wait_for_show() {
     wait_for 90 show_running || fail "the show did not start: $(cat "$show_out")"
     sleep 1
 }
+
+# In the sanitizer build, LeakSanitizer's own tracer now and then crashes as a show drawing into a
+# host's window ends ("Tracer caught signal 11"), which would fail a sound run; the windowed tests
+# check the same code for leaks, so the hosted tests call this before they start a show.
+without_leak_check() {
+    export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+}

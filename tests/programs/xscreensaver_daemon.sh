@@ -10,6 +10,7 @@ archive=$2
 work=$(mktemp -d)
 source "$(dirname "$0")/desktop_session.sh"
 source "$(dirname "$0")/xorg_dummy_session.sh"
+without_leak_check
 command -v xscreensaver >/dev/null || fail "xscreensaver is not installed"
 
 start_xorg_dummy 1024 768
