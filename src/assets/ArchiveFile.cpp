@@ -12,15 +12,11 @@
 
 namespace vantor {
 
-bool readFileBytes(const char* path, std::string* bytes, std::string* problem) {
-    return platform::readWholeFile(path, *bytes, *problem);
-}
-
 bool useArchiveFile(const char* path, std::string* problem) {
     // The bytes stay alive for the rest of the process, as resource memory does.
     static std::vector<std::unique_ptr<std::string>> kept;
     auto bytes = std::make_unique<std::string>();
-    if (!readFileBytes(path, bytes.get(), problem)) return false;
+    if (!platform::readWholeFile(path, *bytes, *problem)) return false;
     const unsigned char* data = reinterpret_cast<const unsigned char*>(bytes->data());
     std::string fault;
     if (!checkArchive(data, bytes->size(), &fault)) {

@@ -8,7 +8,4 @@ namespace vantor {
 // replaced and `problem` holds one line naming the file and the fault.
 bool useArchiveFile(const char* path, std::string* problem);
 
-// The whole file into `bytes`; false with one line in `problem`.
-bool readFileBytes(const char* path, std::string* bytes, std::string* problem);
-
 }  // namespace vantor

@@ -22,6 +22,7 @@
 #include "platform/MusicOutput.h"
 #include "settings/Settings.h"
 #include "unit/TestArchive.h"
+#include "platform/Files.h"
 
 namespace vantor {
 namespace {
@@ -30,7 +31,7 @@ constexpr size_t kBytesPerSecond = 44100 * 2 * sizeof(int16_t);
 
 RarEntry shortLoopMember() {
     std::string bytes, problem;
-    EXPECT_TRUE(readFileBytes(VANTOR_BINARY_DIR "/gen/music-short/music.ogg", &bytes, &problem)) << problem;
+    EXPECT_TRUE(platform::readWholeFile(VANTOR_BINARY_DIR "/gen/music-short/music.ogg", bytes, problem)) << problem;
     RarEntry entry;
     entry.path = "music.ogg";
     entry.bytes.assign(bytes.begin(), bytes.end());
@@ -86,7 +87,7 @@ protected:
         // A generous cap only so that a broken driver cannot hang the run; nothing depends on timing.
         for (int i = 0; i < 6000; ++i) {
             bytes.clear();
-            readFileBytes(deviceFile_.c_str(), &bytes, &problem);
+            platform::readWholeFile(deviceFile_, bytes, problem);
             onset = bytes.find_first_not_of('\0');
             if (onset != std::string::npos) onset -= onset % frameBytes;
             if (onset != std::string::npos && bytes.size() >= onset + wanted) break;

@@ -21,6 +21,7 @@
 #include "assets/ArchiveFile.h"
 #include "unit/TestEnvironment.h"
 #include "unit/XvfbDisplay.h"
+#include "platform/Files.h"
 
 namespace vantor {
 namespace {
@@ -36,7 +37,7 @@ constexpr auto kStartLimit = 90s;  // loading, then the six-second loading scree
 // The whole file; empty when it is not there (yet).
 std::string readWhole(const std::string& path) {
     std::string bytes, problem;
-    return readFileBytes(path.c_str(), &bytes, &problem) ? bytes : std::string();
+    return platform::readWholeFile(path, bytes, problem) ? bytes : std::string();
 }
 
 // Runs a command line with the test's DISPLAY, for at most 20 seconds; its standard output.

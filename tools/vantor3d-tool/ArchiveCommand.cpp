@@ -12,6 +12,7 @@
 #include "assets/DataArchive.h"
 #include "assets/EmbeddedResources.h"
 #include "assets/MemoryFile.h"
+#include "platform/Files.h"
 
 namespace vantor::tool {
 namespace {
@@ -25,7 +26,7 @@ int fail(const char* action, const std::string& problem) {
 // their own, so a damaged member does not hide the good ones.
 bool useArchiveArgument(const char* path, std::string* problem) {
     static std::string bytes;
-    if (!readFileBytes(path, &bytes, problem)) return false;
+    if (!platform::readWholeFile(path, bytes, *problem)) return false;
     overrideResource(kCustomData, kResDataArchive, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include "assets/ArchiveFile.h"
 #include "assets/MemoryFile.h"
+#include "platform/Files.h"
 
 namespace vantor::tool {
 
@@ -35,7 +36,7 @@ bool takeArchiveOption(int* argc, char** argv) {
 }
 
 bool readToolInput(const char* name, std::string* bytes, std::string* problem) {
-    if (toolOptions().archivePath == nullptr) return readFileBytes(name, bytes, problem);
+    if (toolOptions().archivePath == nullptr) return platform::readWholeFile(name, *bytes, *problem);
     MemoryFile member;
     if (!member.OpenMember(name)) {
         *problem = std::string(name) + ": no such member in " + toolOptions().archivePath;
