@@ -25,19 +25,19 @@
 #include "assets/ArchiveFile.h"
 #include "assets/DataArchive.h"
 #include "assets/EmbeddedResources.h"
+#include "assets/GlAssetService.h"
 #include "assets/TextureLoading.h"
 #include "platform/HeadlessGlContext.h"
 #include "render/FrameRateWindow.h"
-#include "render/GlAssetService.h"
 #include "render/LoadingScreen.h"
 #include "render/OpenGlSetup.h"
 #include "render/ShowFrame.h"
-#include "render/ShowSequence.h"
-#include "render/ShowStartUp.h"
 #include "scene/SceneClock.h"
 #include "settings/DefaultsText.h"
 #include "settings/Settings.h"
 #include "shell/DisplayGeometry.h"
+#include "shell/ShowStartUp.h"
+#include "show/ShowSequence.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ public:
     double meshSeconds = 0.0;
 
 private:
-    vantor::GlAssetService gl_;
+    vantor::GlAssetService gl_{vantor::settings.MultiTexture};
 };
 
 // Forwards to the loading screen and times its redraws.

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include "FuzzSupport.h"
+#include "assets/CheckingAssetService.h"
 #include "objects/ObjectBlockTypes.h"
-#include "scene/CheckingAssetService.h"
 #include "scene/ObjectFileLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 #include "FuzzSupport.h"
-#include "render/ShowSequence.h"
-#include "scene/CheckingAssetService.h"
+#include "assets/CheckingAssetService.h"
 #include "settings/Settings.h"
+#include "show/ShowSequence.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     vantor::fuzz::QuietFaults faults;

@@ -7,13 +7,11 @@
 #include "assets/GlExtensions.h"
 #include "assets/MemoryFile.h"
 #include "assets/MeshFile.h"
-#include "settings/Settings.h"
 
 namespace vantor {
 namespace {
 
-void emitTriangles(const MeshFile& mesh) {
-    const bool bothUnits = meshesFeedBothUnits();
+void emitTriangles(const MeshFile& mesh, bool bothUnits) {
     for (uint32_t t = 0; t < mesh.triangleCount; ++t)
         for (int corner = 0; corner < 3; ++corner) {
             glNormal3fv(mesh.normal(t, corner));
@@ -30,9 +28,9 @@ void emitTriangles(const MeshFile& mesh) {
 
 }  // namespace
 
-bool meshesFeedBothUnits() { return settings.MultiTexture && glExtensions.multiTexCoord2f != nullptr; }
+bool meshesFeedBothUnits(bool multiTexture) { return multiTexture && glExtensions.multiTexCoord2f != nullptr; }
 
-const char* MeshGeometry::Load(const char* path) {
+const char* MeshGeometry::Load(const char* path, bool bothUnits) {
     logText("Load mesh <%s> ...", path);
     // The whole file is checked before anything is emitted: a short or corrupt file gives no triangles.
     static std::string fault;
@@ -54,7 +52,7 @@ const char* MeshGeometry::Load(const char* path) {
     glLoadIdentity();
     glNewList(name, GL_COMPILE);
     glBegin(GL_TRIANGLES);
-    emitTriangles(mesh);
+    emitTriangles(mesh, bothUnits);
     glEnd();
     glEndList();
     glPopMatrix();

@@ -7,8 +7,9 @@
 
 namespace vantor {
 
-// Whether the lists compiled now carry their texture coordinates for units 0 and 1.
-bool meshesFeedBothUnits();
+// Whether lists compiled for a show that draws with multitexture carry their texture coordinates for
+// units 0 and 1: only where the driver has the entry point that feeds the second unit.
+bool meshesFeedBothUnits(bool multiTexture);
 
 struct MeshGeometry {
     GLuint list = 0;  // of the last file loaded; 0 before the first load
@@ -18,8 +19,8 @@ struct MeshGeometry {
     // replaces `list` (earlier lists stay for the objects that copied them). A missing or damaged file
     // compiles an empty list and returns what is wrong (for the data report, valid until the next load);
     // nullptr when sound.
-    // Texture coordinates go to units 0 and 1 alike when the driver has multitexture.
-    const char* Load(const char* path);
+    // With bothUnits (see meshesFeedBothUnits) texture coordinates go to units 0 and 1 alike.
+    const char* Load(const char* path, bool bothUnits);
 };
 
 }  // namespace vantor

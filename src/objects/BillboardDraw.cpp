@@ -15,7 +15,7 @@ void Billboard::Draw(const Camera& camera) {
     if (env) {
         // World axes: the billboard keeps a fixed direction from the camera, like a star.
         position = camera.eyePoint + offset;
-        pushCameraRelativeProjection(fov, camera);
+        pushCameraRelativeProjection(fov);
     }
     if (parent != nullptr) position = pointOnParent(*parent, offset);
     glTranslatef(position.x, position.y, position.z);

@@ -109,7 +109,7 @@ void Flare::Draw(const Camera& camera) {
     glPushMatrix();
     if (env) {
         position = camera.eyePoint + offset;
-        loadCameraRelativeFrustum(fov, camera);
+        loadCameraRelativeFrustum(fov);
     }
     if (parent != nullptr) position = pointOnParent(*parent, offset);
     glMatrixMode(GL_MODELVIEW);

@@ -13,7 +13,7 @@ void Sphere::Draw(const Camera& camera) {
         position = camera.eyePoint;
         glDisable(GL_LIGHTING);
         glDisable(GL_DEPTH_TEST);
-        pushCameraRelativeProjection(fov, camera);
+        pushCameraRelativeProjection(fov);
     }
     if (light) glDisable(GL_LIGHTING);
     glTranslatef(position.x, position.y, position.z);

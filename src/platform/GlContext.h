@@ -25,9 +25,12 @@ public:
     virtual bool hasSwapInterval() = 0;
     virtual bool setSwapInterval(int interval) = 0;
 
-    // The ramp of the display the context draws to; false when there is none to read or set.
-    virtual bool getGammaRamp(GammaRamp& ramp) = 0;
+    // The ramp of the display the context draws to; false when there is none to set. The context is
+    // the one keeper of the display's own ramp: it keeps the ramp found before its first set, and
+    // restoreGammaRamp puts that back (the linear ramp where it could not be read); restoring does
+    // nothing when no ramp was set.
     virtual bool setGammaRamp(const GammaRamp& ramp) = 0;
+    virtual void restoreGammaRamp() = 0;
 
     // Size of the drawable in pixels.
     virtual int width() const = 0;

@@ -18,8 +18,23 @@ public:
     // The display ramp of a headless context is its own: linear at creation, kept as it is set.
     GammaRamp displayRamp;
 
+    bool setGammaRamp(const GammaRamp& ramp) override {
+        if (!rampChanged_) savedRamp_ = displayRamp;
+        rampChanged_ = true;
+        displayRamp = ramp;
+        return true;
+    }
+    void restoreGammaRamp() override {
+        if (rampChanged_) displayRamp = savedRamp_;
+        rampChanged_ = false;
+    }
+
     // Colour buffer, RGBA bytes, bottom row first, valid after glFinish.
     virtual const unsigned char* pixels() const = 0;
+
+private:
+    GammaRamp savedRamp_;
+    bool rampChanged_ = false;
 };
 
 // nullptr (with a message on standard error) when OSMesa cannot make a context or the GL calls of this

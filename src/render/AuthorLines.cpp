@@ -1,9 +1,8 @@
 #include "render/AuthorLines.h"
 
-#include <GL/gl.h>
-
 #include <cstring>
 
+#include "platform/OpenGl.h"
 #include "render/FlatModes.h"
 #include "render/StrokeText.h"
 #include "settings/Settings.h"

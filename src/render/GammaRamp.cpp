@@ -7,13 +7,6 @@
 namespace vantor {
 namespace {
 
-struct SavedRamp {
-    platform::GammaRamp ramp;
-    bool saved = false;    // the display's ramp was read
-    bool changed = false;  // the show has set a ramp of its own since
-};
-SavedRamp savedDisplayRamp;
-
 void fillChannel(uint16_t* entries, float exponent) {
     for (int i = 0; i < 256; ++i)
         entries[i] = static_cast<uint16_t>(static_cast<uint32_t>(std::pow(i / 256.0, static_cast<double>(exponent)) * 65536.0));
@@ -40,20 +33,9 @@ bool setGammaRamp(float red, float green, float blue) {
     return context->setGammaRamp(ramp);
 }
 
-void saveDisplayGammaRamp() {
-    platform::GlContext* context = saverContext();
-    if (context == nullptr || savedDisplayRamp.changed) return;
-    savedDisplayRamp.saved = context->getGammaRamp(savedDisplayRamp.ramp);
-    savedDisplayRamp.changed = true;
-}
-
 void restoreDisplayGammaRamp() {
     platform::GlContext* context = saverContext();
-    if (context == nullptr || !savedDisplayRamp.changed) return;
-    // A display whose ramp could not be read gets the linear ramp, the nearest thing to its own.
-    if (savedDisplayRamp.saved) context->setGammaRamp(savedDisplayRamp.ramp);
-    else setGammaRamp(1.0f, 1.0f, 1.0f);
-    savedDisplayRamp = SavedRamp{};
+    if (context != nullptr) context->restoreGammaRamp();
 }
 
 }  // namespace vantor

@@ -1,5 +1,6 @@
 #pragma once
-// The display's gamma ramp from the Gamma setting, and keeping the user's own ramp safe.
+// The display's gamma ramp from the Gamma setting. The user's own ramp is kept by the context (the
+// platform backend), which puts it back when asked.
 #include <cstdint>
 
 #include "platform/GlContext.h"
@@ -16,10 +17,8 @@ void computeGammaRamp(float red, float green, float blue, platform::GammaRamp& r
 // Computes the ramp and hands it to the saver's context; true when the display took it.
 bool setGammaRamp(float red, float green, float blue);
 
-// The ramp found on the display before the show first changes it is kept, and put back at the end,
-// so a user's calibration survives the show. Restoring does nothing when the ramp was never changed
-// (DefGamma set).
-void saveDisplayGammaRamp();
+// Asks the saver's context to put back the display's own ramp, so a user's calibration survives the
+// show; nothing changes when the show never set one (DefGamma set).
 void restoreDisplayGammaRamp();
 
 }  // namespace vantor

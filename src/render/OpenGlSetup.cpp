@@ -119,7 +119,6 @@ bool initOpenGL(platform::GlContext& context) {
     logText("Set gamma ...");
     glDisable(GL_LIGHT2);
     if (!settings.DefGamma) {
-        saveDisplayGammaRamp();
         const float exponent = gammaExponent(settings.Gamma);
         setGammaRamp(exponent, exponent, exponent);
     }

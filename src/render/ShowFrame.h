@@ -4,7 +4,7 @@
 #include "render/AuthorLines.h"
 #include "render/ClockOverlay.h"
 #include "render/FrameRateWindow.h"
-#include "render/ShowSequence.h"
+#include "show/ShowSequence.h"
 
 namespace vantor {
 

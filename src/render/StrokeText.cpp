@@ -1,8 +1,8 @@
 #include "render/StrokeText.h"
 
-#include <GL/gl.h>
-
 #include <cctype>
+
+#include "platform/OpenGl.h"
 
 namespace vantor {
 namespace {

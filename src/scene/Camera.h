@@ -2,7 +2,6 @@
 // What every object's Draw reads of the viewer. The scene director is the one camera of the show; tests
 // and still renders may fill one of their own.
 #include "math/Vec3.h"
-#include "settings/Settings.h"
 
 namespace vantor {
 
@@ -12,10 +11,6 @@ struct Camera {
     Vec3 viewDirection{0.0f, 0.0f, -1.0f};  // the frame looks from eyePoint towards eyePoint + viewDirection
     Vec3 upVector{0.0f, 1.0f, 0.0f};
     bool fogEnabled = false;                // meshes are drawn with GL fog
-
-    // Half-extents of the main view at its near plane (the display mode's frustum factors).
-    float frustumX() const { return settings.FrustumX; }
-    float frustumY() const { return settings.FrustumY; }
 };
 
 }  // namespace vantor

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "assets/AssetService.h"
 #include "assets/MemoryFile.h"
-#include "scene/AssetService.h"
 #include "scene/DataTextReader.h"
 #include "scene/ObjectRegistry.h"
 #include "scene/SceneObject.h"

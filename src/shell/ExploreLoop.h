@@ -2,7 +2,7 @@
 // Explore mode's loop: one waiting input per turn and a frame when none is waiting, as the show's; but
 // keys and clicks fly the camera instead of ending the show. It ends when the author leaves, a signal
 // asks for the end, or frameLimit frames have been drawn (0: no limit).
-#include "shell/ExploreSession.h"
+#include "authoring/ExploreSession.h"
 #include "shell/MainLoop.h"
 
 namespace vantor {

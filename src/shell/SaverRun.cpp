@@ -9,29 +9,29 @@
 #include <string>
 
 #include "assets/DiagnosticLog.h"
+#include "assets/GlAssetService.h"
 #include "audio/MusicPlayer.h"
+#include "authoring/AuthorStart.h"
+#include "authoring/ShowReload.h"
 #include "platform/DesktopGuardian.h"
 #include "platform/DesktopWindows.h"
 #include "platform/MessageBox.h"
 #include "platform/SingleShow.h"
 #include "platform/TerminationSignals.h"
-#include "render/GlAssetService.h"
 #include "render/LoadingScreen.h"
 #include "render/OpenGlSetup.h"
 #include "render/ShowFrame.h"
-#include "render/ShowSequence.h"
-#include "render/ShowStartUp.h"
 #include "scene/SceneClock.h"
 #include "settings/Settings.h"
-#include "shell/AuthorStart.h"
 #include "shell/DisplayGeometry.h"
 #include "shell/ExploreLoop.h"
 #include "shell/FrameClock.h"
 #include "shell/MainLoop.h"
 #include "shell/SaverInput.h"
 #include "shell/ScreensaverApp.h"
-#include "shell/ShowReload.h"
+#include "shell/ShowStartUp.h"
 #include "shell/WindowIcon.h"
+#include "show/ShowSequence.h"
 
 namespace vantor {
 namespace {
@@ -159,8 +159,8 @@ void runTimedLoadingScreen(platform::GlContext& context) {
 // played, and the picture with the author's lines over it.
 class ShowLoopHost : public MainLoopHost {
 public:
-    ShowLoopHost(platform::GlContext& context, const HostOptions& host, ShowReload* reload, ExploreSession* explore)
-        : context_(context), host_(host), reload_(reload), explore_(explore) {}
+    ShowLoopHost(platform::GlContext& context, const StartPlace& place, ShowReload* reload, ExploreSession* explore)
+        : context_(context), place_(place), reload_(reload), explore_(explore) {}
     bool pollInput(platform::InputEvent& event) override { return platform::pollInput(event); }
     bool terminationRequested() override { return platform::terminationRequested(); }
     void centreCursor() override { platform::centreCursorOnMainWindow(); }
@@ -174,11 +174,11 @@ public:
             explore_->frame(frameDelta);
         } else {
             show.stepFrame(frameDelta);
-            holdLoopedScene(show.director, host_);
+            holdLoopedScene(show.director, place_);
         }
         if (reload_ != nullptr && reload_->poll(frameDelta)) {
             if (explore_ != nullptr) explore_->dataReloaded();
-            holdLoopedScene(show.director, host_);
+            holdLoopedScene(show.director, place_);
         }
         AuthorLines lines;
         if (explore_ != nullptr) explore_->fillLines(lines);
@@ -189,23 +189,11 @@ public:
 
 private:
     platform::GlContext& context_;
-    const HostOptions& host_;
+    const StartPlace& place_;
     ShowReload* reload_;
     ExploreSession* explore_;
     ClockFrameRate frameRate_;
 };
-
-// Where explore mode writes its keys: the file named, else flight.txt in the world's scene folder of
-// the data folder played, else in the current folder.
-std::string flightFilePath(const HostOptions& host) {
-    if (!host.flightFile.empty()) return host.flightFile;
-    const World* world = show.director.activeWorld;
-    if (host.dataFolder.empty() || world == nullptr) return "flight.txt";
-    std::string folder = world->sceneDirectory;
-    for (char& c : folder)
-        if (c == '\\') c = '/';
-    return host.dataFolder + "/" + folder + "flight.txt";
-}
 
 // The figures --stats prints at the end: frames, wall seconds and CPU seconds of the main loop.
 class LoopFigures {
@@ -254,7 +242,7 @@ int runSaver(ScreensaverApp& app) {
     std::unique_ptr<FolderDataFiles> folder;
     if (!host.dataFolder.empty()) folder = std::make_unique<FolderDataFiles>(host.dataFolder);
     ShowStartUp startUp(*context, folder.get());
-    GlAssetService assets;
+    GlAssetService assets(settings.MultiTexture);
     std::unique_ptr<ShowReload> reload;
     if (folder != nullptr) reload = std::make_unique<ShowReload>(show, *folder, assets);
     LoadingProgressScreen progress(*context);
@@ -269,21 +257,22 @@ int runSaver(ScreensaverApp& app) {
     const uint32_t seed = app.host.hasSeed ? app.host.seed : static_cast<uint32_t>(frameClock.lastCount);
     frameTiming.fpsClock.restart();
     show.start(seed);
-    if (!startWhereAsked(show, host)) {
+    const StartPlace place{host.world, host.scene, host.loop};
+    if (!startWhereAsked(show, place)) {
         takeDown();
         return 1;
     }
     std::unique_ptr<ExploreSession> explore;
     if (host.explore) {
         if (show.director.cameraTrack.evaluable()) show.director.updateCamera();
-        explore = std::make_unique<ExploreSession>(show, flightFilePath(host), host.flightStep);
+        explore = std::make_unique<ExploreSession>(show, flightFilePath(host.flightFile, host.dataFolder, show.director.activeWorld), host.flightStep);
         explore->begin();
     }
     if (placement.owner == InputOwner::Show) platform::centreCursorOnMainWindow();
 
     logText("Starting main loop");
     LoopFigures figures;
-    ShowLoopHost loopHost(*context, host, reload.get(), explore.get());
+    ShowLoopHost loopHost(*context, place, reload.get(), explore.get());
     long frames = 0;
     if (!platform::terminationRequested())
         frames = explore != nullptr ? runExploreLoop(loopHost, *explore, host.frames) : runMainLoop(loopHost, host.frames);

@@ -1,4 +1,4 @@
-# The desktop tests (tests/unit/shell_desktop_test.cpp) run vantor3d under their own Xvfb with a small
+# The desktop tests (tests/unit/platform_desktop_windows_test.cpp) run vantor3d under their own Xvfb with a small
 # show: the scene fixture and the short music loop, packed as a real archive.
 set(desktop_show_archive ${CMAKE_BINARY_DIR}/fixtures/desktop-show.rar)
 file(GLOB_RECURSE desktop_show_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/fixtures/scene/show/*)
@@ -11,7 +11,7 @@ add_custom_command(OUTPUT ${desktop_show_archive}
   VERBATIM)
 add_custom_target(desktop_show_archive DEPENDS ${desktop_show_archive})
 add_dependencies(desktop_show_archive vantor3d-pack music_short_loop)
-add_dependencies(vantor_unit_tests desktop_show_archive vantor3d)
+add_dependencies(vantor_unit_test_inputs desktop_show_archive vantor3d)
 
 # Without any display the show says so and fails, rather than pretending to run.
 add_test(NAME vantor3d_show_without_display COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:vantor3d> -DARGS=/s

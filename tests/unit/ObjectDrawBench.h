@@ -15,9 +15,9 @@
 
 #include "assets/DataArchive.h"
 #include "assets/EmbeddedResources.h"
+#include "assets/GlAssetService.h"
 #include "objects/ObjectBlockTypes.h"
 #include "render/FrameComposer.h"
-#include "render/GlAssetService.h"
 #include "scene/ObjectFileLoader.h"
 #include "unit/HeadlessScreen.h"
 #include "unit/TestArchive.h"
@@ -189,7 +189,7 @@ protected:
 
     ObjectRegistry firstPass_, world_, dynamic_, postPass_;
     Camera camera_;
-    GlAssetService assets_;
+    GlAssetService assets_{settings.MultiTexture};
     QuietFrameRate frameRate_;
     std::unique_ptr<ArchiveOverride> archive_;
     std::unique_ptr<ObjectFileLoader> loader_;

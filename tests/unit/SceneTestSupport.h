@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "objects/ObjectBlockTypes.h"
-#include "scene/CheckingAssetService.h"
-#include "scene/DataFaults.h"
+#include "assets/CheckingAssetService.h"
 #include "assets/DataFileSource.h"
+#include "objects/ObjectBlockTypes.h"
+#include "scene/DataFaults.h"
 #include "scene/ObjectFileLoader.h"
 #include "unit/TestEnvironment.h"
 

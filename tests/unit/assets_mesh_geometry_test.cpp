@@ -96,7 +96,7 @@ TEST_F(MeshGeometryTest, CornersTakeTheirOwnCoordinatesAndNormals) {
     testing::ArchiveOverride archive({{"meshes\\pair.dat", false, twoTriangles().bytes()}});
     testing::LogCapture log;
     MeshGeometry geometry;
-    EXPECT_EQ(geometry.Load("meshes\\pair.dat"), nullptr);
+    EXPECT_EQ(geometry.Load("meshes\\pair.dat", meshesFeedBothUnits(settings.MultiTexture)), nullptr);
     EXPECT_EQ(log.text(), "Load mesh <meshes\\pair.dat> ...");
     ASSERT_NE(geometry.list, 0u);
 
@@ -126,9 +126,8 @@ TEST_F(MeshGeometryTest, MultiTextureFeedsBothUnits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "multitexture " << c.multiTexture << ", unit " << c.unit);
-        settings.MultiTexture = c.multiTexture;
         MeshGeometry geometry;
-        geometry.Load("meshes\\pair.dat");
+        geometry.Load("meshes\\pair.dat", meshesFeedBothUnits(c.multiTexture));
         const auto [left, right] = drawTextured(geometry.list, c.unit);
         EXPECT_TRUE(c.leftRed ? same(left, 255, 0, 0) : same(left, 0, 255, 0));
         EXPECT_TRUE(c.rightWhite ? same(right, 255, 255, 255) : same(right, 0, 255, 0));
@@ -145,9 +144,9 @@ TEST_F(MeshGeometryTest, EachLoadMakesANewListAndBadFilesCompileEmpty) {
                                       {"meshes\\wild.dat", false, badIndex.bytes()}});
 
     MeshGeometry geometry;
-    geometry.Load("meshes\\pair.dat");
+    geometry.Load("meshes\\pair.dat", meshesFeedBothUnits(settings.MultiTexture));
     const GLuint first = geometry.list;
-    geometry.Load("meshes\\pair.dat");
+    geometry.Load("meshes\\pair.dat", meshesFeedBothUnits(settings.MultiTexture));
     EXPECT_NE(geometry.list, first);
     EXPECT_TRUE(same(drawTextured(first, 0).first, 255, 0, 0));
     EXPECT_TRUE(same(drawTextured(geometry.list, 0).first, 255, 0, 0));
@@ -156,7 +155,7 @@ TEST_F(MeshGeometryTest, EachLoadMakesANewListAndBadFilesCompileEmpty) {
         SCOPED_TRACE(path);
         testing::LogCapture log;
         MeshGeometry bad;
-        EXPECT_NE(bad.Load(path), nullptr);
+        EXPECT_NE(bad.Load(path, meshesFeedBothUnits(settings.MultiTexture)), nullptr);
         EXPECT_EQ(log.text(), std::string("Load mesh <") + path + "> ...");
         ASSERT_NE(bad.list, 0u);
         const auto [left, right] = drawTextured(bad.list, 0);

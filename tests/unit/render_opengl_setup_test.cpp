@@ -192,8 +192,8 @@ public:
         interval = value;
         return true;
     }
-    bool getGammaRamp(platform::GammaRamp& ramp) override { return inner_.getGammaRamp(ramp); }
     bool setGammaRamp(const platform::GammaRamp& ramp) override { return inner_.setGammaRamp(ramp); }
+    void restoreGammaRamp() override { inner_.restoreGammaRamp(); }
     int width() const override { return inner_.width(); }
     int height() const override { return inner_.height(); }
 

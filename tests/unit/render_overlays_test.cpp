@@ -302,8 +302,8 @@ public:
     void* procAddress(const char* name) override { return real_.procAddress(name); }
     bool hasSwapInterval() override { return false; }
     bool setSwapInterval(int) override { return false; }
-    bool getGammaRamp(platform::GammaRamp&) override { return false; }
     bool setGammaRamp(const platform::GammaRamp&) override { return false; }
+    void restoreGammaRamp() override {}
     int width() const override { return real_.width(); }
     int height() const override { return real_.height(); }
     int swaps = 0;

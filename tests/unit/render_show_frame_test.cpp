@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "render/GlAssetService.h"
+#include "assets/GlAssetService.h"
 #include "render/ShowFrame.h"
-#include "render/ShowSequence.h"
+#include "show/ShowSequence.h"
 #include "unit/HeadlessScreen.h"
 #include "unit/TestArchive.h"
 
@@ -85,7 +85,7 @@ TEST_F(ShowFrameTest, GlAssetServiceMakesTexturesAndListsOrSaysWhatIsWrong) {
     testing::ArchiveOverride archive({{"textures\\a.jpg", false, testing::encodeJpeg(16, 16, 9, 9, 9)},
                                       {"meshes\\env.dat", false, cube},
                                       {"meshes\\bad.dat", false, {1, 2, 3}}});
-    GlAssetService assets;
+    GlAssetService assets(settings.MultiTexture);
     struct Case {
         TextureKind kind;
         const char* path;

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "ToolDataSource.h"
-#include "render/SceneSequenceWalk.h"
-#include "scene/CheckingAssetService.h"
+#include "assets/CheckingAssetService.h"
 #include "scene/DataFaults.h"
 #include "settings/Settings.h"
+#include "show/SceneSequenceWalk.h"
 
 namespace vantor::tool {
 namespace {

@@ -10,21 +10,21 @@
 #include "RenderRequest.h"
 #include "ToolCommands.h"
 #include "ToolDataSource.h"
+#include "assets/GlAssetService.h"
 #include "assets/TextureLoading.h"
 #include "platform/HeadlessGlContext.h"
 #include "platform/OpenGl.h"
 #include "platform/PngFile.h"
-#include "render/GlAssetService.h"
 #include "render/LoadingScreen.h"
 #include "render/OpenGlSetup.h"
 #include "render/ShowFrame.h"
-#include "render/ShowSequence.h"
-#include "render/ShowStartUp.h"
 #include "scene/SceneClock.h"
 #include "settings/DefaultsText.h"
 #include "settings/Settings.h"
 #include "settings/SettingsStore.h"
 #include "shell/DisplayGeometry.h"
+#include "shell/ShowStartUp.h"
+#include "show/ShowSequence.h"
 
 namespace vantor::tool {
 namespace {
@@ -117,7 +117,7 @@ int runRenderCommand(int argc, char** argv) {
     auto context = platform::createHeadlessGlContext(options);
     if (context == nullptr) return 1;
     ShowStartUp startUp(*context);
-    GlAssetService assets;
+    GlAssetService assets(settings.MultiTexture);
     LoadingProgressScreen progress(*context);
     startUp.load(assets, &progress);
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "scene/FolderDataFiles.h"
+#include "authoring/FolderDataFiles.h"
 
 namespace vantor::tool {
 

@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "ToolDataSource.h"
-#include "render/ShowSequence.h"
-#include "scene/CheckingAssetService.h"
+#include "assets/CheckingAssetService.h"
 #include "scene/SceneClock.h"
 #include "settings/Settings.h"
+#include "show/ShowSequence.h"
 
 namespace vantor::tool {
 namespace {

@@ -41,14 +41,6 @@ public:
     }
     bool hasSwapInterval() override { return false; }
     bool setSwapInterval(int) override { return false; }
-    bool getGammaRamp(GammaRamp& ramp) override {
-        ramp = displayRamp;
-        return true;
-    }
-    bool setGammaRamp(const GammaRamp& ramp) override {
-        displayRamp = ramp;
-        return true;
-    }
     int width() const override { return options_.width; }
     int height() const override { return options_.height; }
     const unsigned char* pixels() const override { return buffer_.data(); }

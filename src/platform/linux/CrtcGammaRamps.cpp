@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kMaxKept = 16;
 
-// The ramps the CRTCs had before the show set its own.
+// The ramps the CRTCs had before the show set its own (the linear ramp where one could not be read).
 struct KeptRamp {
     RRCrtc crtc = 0;
     XRRCrtcGamma* gamma = nullptr;
@@ -58,44 +58,31 @@ void forEachCrtcShowing(Display* display, const SDL_Rect& area, Use use) {
 // Entry i of `count` taken from the `from`-entry table at the same place of the input range.
 int sampleAt(int i, int count, int from) { return static_cast<int>((static_cast<long>(i) * from) / count); }
 
-void keep(Display* display, RRCrtc crtc) {
+XRRCrtcGamma* linearGamma(int size) {
+    XRRCrtcGamma* gamma = XRRAllocGamma(size);
+    if (gamma == nullptr) return nullptr;
+    for (int i = 0; i < size; ++i)
+        gamma->red[i] = gamma->green[i] = gamma->blue[i] = static_cast<unsigned short>(sampleAt(i, size, 65536));
+    return gamma;
+}
+
+void keep(Display* display, RRCrtc crtc, int size) {
     for (int i = 0; i < keptCount; ++i)
         if (kept[i].crtc == crtc) return;
     if (keptCount == kMaxKept) return;
     XRRCrtcGamma* gamma = XRRGetCrtcGamma(display, crtc);
+    if (gamma == nullptr) gamma = linearGamma(size);
     if (gamma == nullptr) return;
     kept[keptCount++] = {crtc, gamma};
 }
 
 }  // namespace
 
-bool readDisplayGamma(SDL_Window* window, const SDL_Rect& area, GammaRamp& ramp) {
-    Display* display = displayOf(window);
-    bool read = false;
-    forEachCrtcShowing(display, area, [&](RRCrtc crtc, int) {
-        XRRCrtcGamma* gamma = XRRGetCrtcGamma(display, crtc);
-        if (gamma == nullptr || gamma->size < 2) {
-            if (gamma != nullptr) XRRFreeGamma(gamma);
-            return true;
-        }
-        for (int i = 0; i < 256; ++i) {
-            const int at = sampleAt(i, 256, gamma->size);
-            ramp.red[i] = gamma->red[at];
-            ramp.green[i] = gamma->green[at];
-            ramp.blue[i] = gamma->blue[at];
-        }
-        XRRFreeGamma(gamma);
-        read = true;
-        return false;
-    });
-    return read;
-}
-
 bool setDisplayGamma(SDL_Window* window, const SDL_Rect& area, const GammaRamp& ramp) {
     Display* display = displayOf(window);
     bool set = false;
     forEachCrtcShowing(display, area, [&](RRCrtc crtc, int size) {
-        keep(display, crtc);
+        keep(display, crtc, size);
         XRRCrtcGamma* gamma = XRRAllocGamma(size);
         if (gamma == nullptr) return true;
         for (int i = 0; i < size; ++i) {

@@ -27,14 +27,11 @@ public:
     bool setSwapInterval(int interval) override { return SDL_GL_SetSwapInterval(interval) == 0; }
     // The ramp of the display the show fills, set where the system keeps it. Only a show that owns the
     // screen changes it: a window or a host's window leaves the desktop's ramp alone.
-    bool getGammaRamp(GammaRamp& ramp) override {
-        SDL_Rect area;
-        return screenArea(area) && host::readDisplayGamma(window, area, ramp);
-    }
     bool setGammaRamp(const GammaRamp& ramp) override {
         SDL_Rect area;
         return screenArea(area) && host::setDisplayGamma(window, area, ramp);
     }
+    void restoreGammaRamp() override { host::restoreDisplayGamma(window); }
     int width() const override {
         int w = 0, h = 0;
         drawableSize(w, h);

@@ -1,5 +1,14 @@
 #pragma once
 // What the SDL backend needs from the system beneath SDL: each system's backend folder supplies these.
+// On Linux each part has a file named for the X11 or system mechanism that serves it:
+//   foreignWindowExists                  linux/X11ForeignWindow.cpp
+//   keepDisplayDriverLoaded              linux/DisplayDriverModule.cpp
+//   watchMainWindow ... stopWatching...  linux/MainWindowWatch.cpp
+//   setDisplayGamma, restoreDisplayGamma linux/CrtcGammaRamps.cpp
+//   desktopShowsMessageBoxes             linux/DisplayReachable.cpp
+//   quietSoundLibrary                    linux/AlsaComplaints.cpp
+// On Windows they are all in windows/HostSystem.cpp but desktopShowsMessageBoxes
+// (windows/DisplayReachable.cpp).
 #include <SDL.h>
 
 #include "platform/GlContext.h"
@@ -26,9 +35,9 @@ bool mainWindowSize(int& width, int& height);
 void stopWatchingMainWindow();
 
 // The gamma ramp of the display hardware showing `area` (desktop coordinates) of the main window's
-// screen. The ramps found there are kept the first time one is set, at their full size, and
-// restoreDisplayGamma puts them back exactly; it does nothing when none was set.
-bool readDisplayGamma(SDL_Window* window, const SDL_Rect& area, GammaRamp& ramp);
+// screen. The backend is the one keeper of the display's own ramps: those found there are kept the
+// first time one is set, at their full size, and restoreDisplayGamma puts them back exactly (the
+// linear ramp where one could not be read); it does nothing when none was set.
 bool setDisplayGamma(SDL_Window* window, const SDL_Rect& area, const GammaRamp& ramp);
 void restoreDisplayGamma(SDL_Window* window);
 

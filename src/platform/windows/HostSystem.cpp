@@ -22,24 +22,32 @@ namespace {
 
 // The display's device gamma ramp as it was before the show first set its own.
 struct KeptRamp {
-    bool kept = false;
+    bool changed = false;  // the show has set a ramp of its own
     GammaRamp ramp;
 } keptRamp;
 
-}  // namespace
+// A display whose ramp could not be read gets the linear ramp back, the nearest thing to its own.
+void fillLinear(GammaRamp& ramp) {
+    for (int i = 0; i < 256; ++i) ramp.red[i] = ramp.green[i] = ramp.blue[i] = static_cast<uint16_t>(i * 256);
+}
 
 // SDL's window gamma is the device gamma ramp of the window's display (SetDeviceGammaRamp beneath).
-bool readDisplayGamma(SDL_Window* window, const SDL_Rect&, GammaRamp& ramp) {
+bool readDisplayGamma(SDL_Window* window, GammaRamp& ramp) {
     return SDL_GetWindowGammaRamp(window, ramp.red, ramp.green, ramp.blue) == 0;
 }
 
-bool setDisplayGamma(SDL_Window* window, const SDL_Rect& area, const GammaRamp& ramp) {
-    if (!keptRamp.kept) keptRamp.kept = readDisplayGamma(window, area, keptRamp.ramp);
+}  // namespace
+
+bool setDisplayGamma(SDL_Window* window, const SDL_Rect&, const GammaRamp& ramp) {
+    if (!keptRamp.changed) {
+        if (!readDisplayGamma(window, keptRamp.ramp)) fillLinear(keptRamp.ramp);
+        keptRamp.changed = true;
+    }
     return SDL_SetWindowGammaRamp(window, ramp.red, ramp.green, ramp.blue) == 0;
 }
 
 void restoreDisplayGamma(SDL_Window* window) {
-    if (keptRamp.kept) SDL_SetWindowGammaRamp(window, keptRamp.ramp.red, keptRamp.ramp.green, keptRamp.ramp.blue);
+    if (keptRamp.changed) SDL_SetWindowGammaRamp(window, keptRamp.ramp.red, keptRamp.ramp.green, keptRamp.ramp.blue);
     keptRamp = KeptRamp();
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/GlAssetService.h"
 #include "assets/TextureLoading.h"
-#include "render/GlAssetService.h"
 #include "unit/HeadlessScreen.h"
 #include "unit/TestArchive.h"
 
@@ -35,7 +35,7 @@ std::vector<Loaded> loadAll(const std::vector<Line>& lines, bool decodeAhead) {
     textureLoading.decodeAhead = decodeAhead;
     std::vector<Loaded> loaded;
     {
-        GlAssetService assets;
+        GlAssetService assets(settings.MultiTexture);
         assets.beginDataSet();
         for (const Line& line : lines) {
             const AssetResult result = assets.loadTexture(line.kind, line.path);

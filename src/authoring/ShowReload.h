@@ -8,11 +8,11 @@
 #include <set>
 #include <string>
 
+#include "assets/AssetService.h"
+#include "authoring/FolderDataFiles.h"
 #include "render/AuthorLines.h"
-#include "render/ShowSequence.h"
-#include "scene/AssetService.h"
 #include "scene/DataFaults.h"
-#include "scene/FolderDataFiles.h"
+#include "show/ShowSequence.h"
 
 namespace vantor {
 

@@ -1,4 +1,4 @@
-#include "render/SceneSequenceWalk.h"
+#include "show/SceneSequenceWalk.h"
 
 #include <cstdio>
 #include <set>

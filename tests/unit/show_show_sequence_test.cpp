@@ -6,9 +6,9 @@
 
 #include "SceneTestSupport.h"
 #include "objects/Sphere.h"
-#include "render/ShowSequence.h"
 #include "scene/SceneClock.h"
 #include "settings/Settings.h"
+#include "show/ShowSequence.h"
 
 namespace vantor {
 namespace {

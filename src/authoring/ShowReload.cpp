@@ -1,4 +1,4 @@
-#include "shell/ShowReload.h"
+#include "authoring/ShowReload.h"
 
 #include <cstdio>
 #include <cstring>
@@ -6,8 +6,8 @@
 
 #include "assets/DiagnosticLog.h"
 #include "assets/MemberPath.h"
+#include "platform/PerformanceCounter.h"
 #include "scene/SceneClock.h"
-#include "shell/FrameClock.h"
 
 namespace vantor {
 namespace {
@@ -22,6 +22,12 @@ std::string currentSceneName(const SceneDirector& director) {
     if (path.size() <= folderLength) return {};
     if (!sameMemberPath(path.substr(0, folderLength).c_str(), world->sceneDirectory)) return {};
     return path.substr(folderLength);
+}
+
+// Seconds on the host's counter since `startCount`, for the reload's own line.
+double secondsSince(int64_t startCount) {
+    return static_cast<double>(platform::performanceCounter() - startCount) /
+           static_cast<double>(platform::performanceFrequency());
 }
 
 }  // namespace
@@ -58,8 +64,7 @@ bool ShowReload::reload() {
     const std::string sceneName = currentSceneName(director);
     const float sceneTime = sceneClock.seconds;
     logText("Reload the data folder: world %s, scene %s at %.2f s\n", worldName.c_str(), sceneName.c_str(), sceneTime);
-    FrameClock took;
-    took.restart();
+    const int64_t startCount = platform::performanceCounter();
     // The first reload finds the start-up's names still with the service.
     AssetNames started = assets_.takeNamesMade();
     playing_.textures.insert(playing_.textures.end(), started.textures.begin(), started.textures.end());
@@ -82,7 +87,7 @@ bool ShowReload::reload() {
     assets_.release(playing_);  // nothing draws the old data any more
     playing_ = std::move(made);
     enterAgain(worldName, sceneName, sceneTime);
-    snprintf(reloadedText_, sizeof reloadedText_, "reloaded in %.2f s", took.measure());
+    snprintf(reloadedText_, sizeof reloadedText_, "reloaded in %.2f s", secondsSince(startCount));
     logText("Reloaded in %s\n", reloadedText_ + strlen("reloaded in "));
     sinceReload_ = 0.0;
     return true;

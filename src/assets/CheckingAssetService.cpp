@@ -1,12 +1,12 @@
-#include "scene/CheckingAssetService.h"
+#include "assets/CheckingAssetService.h"
 
 #include <string>
 
+#include "assets/DataFileSource.h"
 #include "assets/LoadJpeg.h"
 #include "assets/LoadTga.h"
 #include "assets/MemoryFile.h"
 #include "assets/MeshFile.h"
-#include "assets/DataFileSource.h"
 
 namespace vantor {
 

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "SceneTestSupport.h"
-#include "motion/FlightCapture.h"
-#include "motion/FreeCamera.h"
-#include "scene/SceneClock.h"
+#include "authoring/FlightCapture.h"
+#include "authoring/FreeCamera.h"
 #include "motion/SceneDirector.h"
+#include "scene/SceneClock.h"
 
 namespace vantor {
 namespace {

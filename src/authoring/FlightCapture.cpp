@@ -1,4 +1,4 @@
-#include "motion/FlightCapture.h"
+#include "authoring/FlightCapture.h"
 
 #include "math/TextForms.h"
 

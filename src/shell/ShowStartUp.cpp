@@ -1,9 +1,9 @@
-#include "render/ShowStartUp.h"
+#include "shell/ShowStartUp.h"
 
 #include "assets/DiagnosticLog.h"
 #include "render/OpenGlSetup.h"
 #include "render/OverlayResources.h"
-#include "render/ShowSequence.h"
+#include "show/ShowSequence.h"
 
 namespace vantor {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/GlAssetService.h"
 #include "assets/TextureLoading.h"
-#include "render/GlAssetService.h"
 #include "unit/HeadlessScreen.h"
 #include "unit/TestArchive.h"
 
@@ -56,7 +56,7 @@ protected:
     // The lines loaded as one data set; faults are read only after every line has loaded.
     static std::vector<Loaded> loadAll(const std::vector<Line>& lines, bool share) {
         textureLoading.shareObjects = share;
-        GlAssetService assets;
+        GlAssetService assets(settings.MultiTexture);
         assets.beginDataSet();
         std::vector<AssetResult> results;
         for (const Line& line : lines)
@@ -124,7 +124,7 @@ TEST_F(SharedAssetsTest, LoadsOutsideADataSetAreNotShared) {
     testing::ArchiveOverride archive({{"textures\\a.jpg", false, testing::encodeJpeg(8, 8, 200, 40, 9)},
                                       {"meshes\\tri.dat", false, oneTriangleMesh()}});
     ASSERT_TRUE(archive.ok());
-    GlAssetService assets;
+    GlAssetService assets(settings.MultiTexture);
     const unsigned texture = assets.loadTexture(TextureKind::Plain, "textures\\a.jpg").name;
     const unsigned list = assets.loadGeometry("meshes\\tri.dat").name;
     assets.beginDataSet();
@@ -139,7 +139,7 @@ TEST_F(SharedAssetsTest, MeshListsAreSharedOnlyUnderTheSameMultitextureState) {
     testing::ArchiveOverride archive({{"meshes\\tri.dat", false, oneTriangleMesh()}});
     ASSERT_TRUE(archive.ok());
     ASSERT_TRUE(settings.MultiTexture);
-    GlAssetService assets;
+    GlAssetService assets(settings.MultiTexture);
     assets.beginDataSet();
     const unsigned both = assets.loadGeometry("meshes\\tri.dat").name;
     settings.MultiTexture = false;

@@ -9,8 +9,8 @@
 
 #include "SceneTestSupport.h"
 #include "ScratchFolder.h"
+#include "authoring/ShowReload.h"
 #include "scene/SceneClock.h"
-#include "shell/ShowReload.h"
 
 namespace vantor {
 namespace {

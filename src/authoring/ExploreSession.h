@@ -6,14 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "motion/FlightCapture.h"
-#include "motion/FreeCamera.h"
-#include "render/ShowSequence.h"
+#include "authoring/FlightCapture.h"
+#include "authoring/FreeCamera.h"
 #include "objects/Bodies.h"
 #include "platform/InputEvent.h"
 #include "render/AuthorLines.h"
+#include "show/ShowSequence.h"
 
 namespace vantor {
+
+// Where explore mode writes its keys: the file named (--flight), else flight.txt in the world's scene
+// folder of the data folder played (--dir), else in the current folder.
+std::string flightFilePath(const std::string& namedFile, const std::string& dataFolder, const World* world);
 
 class ExploreSession {
 public:

@@ -7,8 +7,8 @@
 
 #include "SceneTestSupport.h"
 #include "ScratchFolder.h"
+#include "authoring/ExploreSession.h"
 #include "scene/SceneClock.h"
-#include "shell/ExploreSession.h"
 
 namespace vantor {
 namespace {

@@ -9,7 +9,7 @@
 #include "TestArchive.h"
 #include "assets/ArchivePacker.h"
 #include "assets/DataFileSource.h"
-#include "scene/FolderDataFiles.h"
+#include "authoring/FolderDataFiles.h"
 #include "scene/WorldCatalogue.h"
 
 namespace vantor {

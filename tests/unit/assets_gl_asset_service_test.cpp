@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneTestSupport.h"
-#include "render/GlAssetService.h"
+#include "assets/GlAssetService.h"
 #include "unit/HeadlessScreen.h"
 
 namespace vantor {
@@ -14,7 +14,7 @@ class GlAssetServiceTest : public testing::HeadlessTest {};
 TEST_F(GlAssetServiceTest, NamesMadeAreHandedOverOnceAndReleased) {
     open({64, 64});
     test::MemoryData data;
-    GlAssetService assets;
+    GlAssetService assets(settings.MultiTexture);
     const AssetResult texture = assets.loadTexture(TextureKind::Plain, "textures\\red.jpg");
     const AssetResult list = assets.loadGeometry("meshes\\ship.dat");
     assets.loadTexture(TextureKind::Plain, "textures\\none.jpg");  // makes nothing

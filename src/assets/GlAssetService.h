@@ -4,8 +4,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "assets/AssetService.h"
 #include "assets/MeshGeometry.h"
-#include "scene/AssetService.h"
 
 namespace vantor {
 
@@ -14,6 +14,9 @@ namespace vantor {
 // made then: nothing is decoded, uploaded or compiled twice.
 class GlAssetService : public AssetService {
 public:
+    // multiTexture: where the show keeps whether it draws with the second texture unit, read at each
+    // mesh load (the settings record's MultiTexture, set when the GL is set up).
+    explicit GlAssetService(const bool& multiTexture) : multiTexture_(multiTexture) {}
     AssetResult loadTexture(TextureKind kind, const char* path, bool fromResource = false,
                             uint16_t resourceId = 0) override;
     AssetResult loadGeometry(const char* path) override;
@@ -34,6 +37,7 @@ public:
     };
 
 private:
+    const bool& multiTexture_;
     MeshGeometry geometry_;  // its fault and note live until the next load
     AssetNames made_;        // each name once, however many lines share it
     bool sharing_ = false;

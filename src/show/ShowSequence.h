@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "assets/AssetService.h"
 #include "motion/SceneDirector.h"
 #include "objects/ParticleSystem.h"
-#include "scene/AssetService.h"
 #include "scene/ObjectFileLoader.h"
 #include "scene/ObjectRegistry.h"
 #include "scene/WorldCatalogue.h"

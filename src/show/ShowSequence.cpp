@@ -1,4 +1,4 @@
-#include "render/ShowSequence.h"
+#include "show/ShowSequence.h"
 
 #include <algorithm>
 #include <cstdio>

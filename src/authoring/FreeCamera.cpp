@@ -1,4 +1,4 @@
-#include "motion/FreeCamera.h"
+#include "authoring/FreeCamera.h"
 
 #include <cmath>
 

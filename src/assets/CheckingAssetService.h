@@ -3,7 +3,7 @@
 // uploaded, and each load answers with a fresh stand-in name. trace, check and the tests use it.
 #include <string>
 
-#include "scene/AssetService.h"
+#include "assets/AssetService.h"
 
 namespace vantor {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "render/ShowSequence.h"
+#include "show/ShowSequence.h"
 
 namespace vantor {
 

@@ -1,11 +1,11 @@
-#include "shell/ExploreSession.h"
+#include "authoring/ExploreSession.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "math/TextForms.h"
-#include "scene/SceneClock.h"
 #include "platform/Files.h"
+#include "scene/SceneClock.h"
 
 namespace vantor {
 namespace {
@@ -25,6 +25,15 @@ float axis(const bool* held, char plus, char minus) {
 }
 
 }  // namespace
+
+std::string flightFilePath(const std::string& namedFile, const std::string& dataFolder, const World* world) {
+    if (!namedFile.empty()) return namedFile;
+    if (dataFolder.empty() || world == nullptr) return "flight.txt";
+    std::string folder = world->sceneDirectory;
+    for (char& c : folder)
+        if (c == '\\') c = '/';
+    return dataFolder + "/" + folder + "flight.txt";
+}
 
 ExploreSession::ExploreSession(ShowSequence& sequence, std::string flightPath, float step)
     : show_(sequence), flightPath_(std::move(flightPath)) {

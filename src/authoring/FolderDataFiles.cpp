@@ -1,4 +1,4 @@
-#include "scene/FolderDataFiles.h"
+#include "authoring/FolderDataFiles.h"
 
 #include "platform/Files.h"
 #include "platform/FolderEntries.h"

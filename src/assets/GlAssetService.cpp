@@ -1,4 +1,4 @@
-#include "render/GlAssetService.h"
+#include "assets/GlAssetService.h"
 
 #include <algorithm>
 #include <utility>
@@ -26,7 +26,7 @@ std::string textureKey(TextureKind kind, const char* path, bool fromResource, ui
     return fromResource ? kindTag + "\\" + std::to_string(resourceId) : kindTag + foldedMemberPath(path);
 }
 
-std::string geometryKey(const char* path) { return (meshesFeedBothUnits() ? "2" : "1") + foldedMemberPath(path); }
+std::string geometryKey(bool bothUnits, const char* path) { return (bothUnits ? "2" : "1") + foldedMemberPath(path); }
 
 // The result kept for `key`, made by `load` the first time; every time when not sharing.
 template <typename Load>
@@ -81,9 +81,10 @@ AssetResult GlAssetService::loadTexture(TextureKind kind, const char* path, bool
 }
 
 AssetResult GlAssetService::loadGeometry(const char* path) {
-    return shared(sharing_, sharedLists_, geometryKey(path), [&] {
+    const bool bothUnits = meshesFeedBothUnits(multiTexture_);
+    return shared(sharing_, sharedLists_, geometryKey(bothUnits, path), [&] {
         AssetResult result;
-        result.fault = geometry_.Load(path);
+        result.fault = geometry_.Load(path, bothUnits);
         result.name = geometry_.list;
         if (!geometry_.note.empty()) result.note = geometry_.note.c_str();
         if (result.name != 0) made_.lists.push_back(result.name);

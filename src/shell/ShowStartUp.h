@@ -3,10 +3,10 @@
 // GL set up, the scenes' fog output installed, then the overlays' pictures and every data file loaded
 // from the data source given (nullptr: the one installed, the data archive unless a tool put another
 // in its place). After it the show is ready for show.start.
+#include "assets/AssetService.h"
+#include "assets/DataFileSource.h"
 #include "platform/GlContext.h"
 #include "render/GlFogOutput.h"
-#include "scene/AssetService.h"
-#include "assets/DataFileSource.h"
 #include "scene/ObjectFileLoader.h"
 
 namespace vantor {

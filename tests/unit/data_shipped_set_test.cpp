@@ -16,12 +16,12 @@
 #include "assets/MeshFile.h"
 #include "objects/MeshInstance.h"
 #include "objects/Sphere.h"
-#include "render/SceneSequenceWalk.h"
-#include "render/ShowSequence.h"
 #include "scene/SceneClock.h"
 #include "settings/DefaultsText.h"
 #include "settings/Settings.h"
 #include "shell/DisplayGeometry.h"
+#include "show/SceneSequenceWalk.h"
+#include "show/ShowSequence.h"
 
 namespace vantor {
 namespace {
