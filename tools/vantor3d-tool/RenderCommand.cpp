@@ -10,6 +10,7 @@
 #include "RenderRequest.h"
 #include "ToolCommands.h"
 #include "ToolDataSource.h"
+#include "ToolShow.h"
 #include "assets/GlAssetService.h"
 #include "assets/TextureLoading.h"
 #include "platform/HeadlessGlContext.h"
@@ -19,10 +20,6 @@
 #include "render/OpenGlSetup.h"
 #include "render/ShowFrame.h"
 #include "scene/SceneClock.h"
-#include "settings/DefaultsText.h"
-#include "settings/Settings.h"
-#include "settings/SettingsStore.h"
-#include "shell/DisplayGeometry.h"
 #include "shell/ShowStartUp.h"
 #include "show/ShowSequence.h"
 
@@ -71,29 +68,6 @@ private:
     size_t next_ = 0;
 };
 
-void readSettings(const RenderRequest& request) {
-    loadDefaultsText();
-    applyDefaults(settings);
-    loadRegistry();
-    settings.Width = static_cast<uint32_t>(request.width);
-    settings.Height = static_cast<uint32_t>(request.height);
-    deriveDisplayValues(settings);
-}
-
-// Puts the director into one scene of one world, as if the show had just cut to it.
-bool enterScene(const RenderRequest& request) {
-    World* world = FindWorld(show.worlds, request.world);
-    if (world == nullptr) {
-        fprintf(stderr, "render: no world \"%s\" in worlds.txt\n", request.world);
-        return false;
-    }
-    if (!show.enterScene(*world, request.scene)) {
-        fprintf(stderr, "render: no scene file %s%s in the data\n", world->sceneDirectory, request.scene);
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 int runRenderCommand(int argc, char** argv) {
@@ -106,7 +80,7 @@ int runRenderCommand(int argc, char** argv) {
     ToolDataSource data;
     if (request.folder != nullptr) data.useFolder(request.folder);
     if (!data.install("render")) return 1;
-    readSettings(request);
+    readShowSettings(request.width, request.height);
     textureLoading.decodeAhead = !request.sequentialLoad;
     textureLoading.mipmapsByGl = request.glMipmaps;
     textureLoading.shareObjects = !request.unshared;
@@ -138,7 +112,7 @@ int runRenderCommand(int argc, char** argv) {
 
     long lastFrame = writer.lastFrame();
     if (request.world != nullptr) {
-        if (!enterScene(request)) return 1;
+        if (!enterNamedScene("render", request.world, request.scene)) return 1;
         // Scene time runs at the time-scale factor; the still is the first frame at or past T.
         frame = 0;
         lastFrame = static_cast<long>(std::ceil(request.sceneTime / (kStep * sceneClock.timeScale) - 1e-9));

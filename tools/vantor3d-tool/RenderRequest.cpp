@@ -2,38 +2,11 @@
 
 #include "ToolDataSource.h"
 
-#include <cerrno>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 namespace vantor::tool {
-namespace {
-
-bool parseSeconds(const char* text, double* value) {
-    if (text == nullptr || *text == '\0') return false;
-    char* end = nullptr;
-    errno = 0;
-    const double v = strtod(text, &end);
-    if (*end != '\0' || errno != 0 || !std::isfinite(v) || v < 0.0 || v > 86400.0) return false;
-    *value = v;
-    return true;
-}
-
-bool parseSize(const char* text, int* width, int* height) {
-    if (text == nullptr) return false;
-    int w = 0, h = 0;
-    char tail = 0;
-    if (sscanf(text, "%dx%d%c", &w, &h, &tail) != 2) return false;
-    if (w < 16 || h < 16 || w > 8192 || h > 8192) return false;
-    *width = w;
-    *height = h;
-    return true;
-}
-
-}  // namespace
-
 bool parseRenderRequest(int argc, char** argv, RenderRequest* request, std::string* problem) {
     bool timeGiven = false;
     for (int i = 1; i < argc; ++i) {
@@ -54,7 +27,7 @@ bool parseRenderRequest(int argc, char** argv, RenderRequest* request, std::stri
                 ++i;
             }
         } else if (strcmp(a, "--size") == 0) {
-            if (!parseSize(value, &request->width, &request->height)) return fail("needs WxH, 16 to 8192 each");
+            if (!parseFrameSize(value, 16, 16, 8192, 8192, &request->width, &request->height)) return fail("needs WxH, 16 to 8192 each");
             ++i;
         } else if (strcmp(a, "--seed") == 0) {
             if (!parseSeed(value, &request->seed)) return fail("needs a number from 0 to 4294967295");
@@ -77,11 +50,7 @@ bool parseRenderRequest(int argc, char** argv, RenderRequest* request, std::stri
             request->output = value;
             ++i;
         } else if (strcmp(a, "--clock") == 0) {
-            ClockTime& t = request->clock;
-            char tail = 0;
-            if (value == nullptr || sscanf(value, "%d:%d:%d%c", &t.hour, &t.minute, &t.second, &tail) != 3 || t.hour < 0 ||
-                t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 59)
-                return fail("needs HH:MM:SS");
+            if (!parseClockTime(value, &request->clock)) return fail("needs HH:MM:SS");
             request->clockGiven = true;
             ++i;
         } else if (strcmp(a, "--no-multitexture") == 0) {

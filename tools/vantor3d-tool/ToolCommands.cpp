@@ -29,6 +29,10 @@ const CommandEntry commands[] = {
                "                            stills of the show drawn headless (default 1280x720); several\n"
                "                            moments write OUT-<seconds>.png each; with --loading the six\n"
                "                            seconds of the loading screen come first (Linux build only)", runRenderCommand},
+    {"video", "video [--dir DIR] [--world NAME --scene FILE] [--seed N] [--size WxH] [--fps N] [--from S]\n"
+              "         (--to S | --duration S) [--no-music] [--no-clock | --clock HH:MM:SS] [--quality N] -o OUT\n"
+              "                            a span of the show with its music as a video file (Linux build\n"
+              "                            only); `video --help` tells more", runVideoCommand},
 };
 
 void printUsage(FILE* out) {

@@ -3,6 +3,7 @@
 #include "ToolInput.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -54,6 +55,37 @@ bool parseSeed(const char* text, uint32_t* seed) {
     const unsigned long long v = strtoull(text, &end, 10);
     if (*end != '\0' || errno != 0 || v > 0xFFFFFFFFull || text[0] == '-') return false;
     *seed = static_cast<uint32_t>(v);
+    return true;
+}
+
+bool parseFrameSize(const char* text, int minWidth, int minHeight, int maxWidth, int maxHeight, int* width, int* height) {
+    if (text == nullptr) return false;
+    int w = 0, h = 0;
+    char tail = 0;
+    if (sscanf(text, "%dx%d%c", &w, &h, &tail) != 2) return false;
+    if (w < minWidth || h < minHeight || w > maxWidth || h > maxHeight) return false;
+    *width = w;
+    *height = h;
+    return true;
+}
+
+bool parseSeconds(const char* text, double* value) {
+    if (text == nullptr || *text == '\0') return false;
+    char* end = nullptr;
+    errno = 0;
+    const double v = strtod(text, &end);
+    if (*end != '\0' || errno != 0 || !std::isfinite(v) || v < 0.0 || v > 86400.0) return false;
+    *value = v;
+    return true;
+}
+
+bool parseClockTime(const char* text, ClockTime* time) {
+    ClockTime t;
+    char tail = 0;
+    if (text == nullptr || sscanf(text, "%d:%d:%d%c", &t.hour, &t.minute, &t.second, &tail) != 3 || t.hour < 0 ||
+        t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 59)
+        return false;
+    *time = t;
     return true;
 }
 

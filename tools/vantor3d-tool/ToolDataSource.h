@@ -6,6 +6,7 @@
 #include <string>
 
 #include "authoring/FolderDataFiles.h"
+#include "render/ClockOverlay.h"
 
 namespace vantor::tool {
 
@@ -31,5 +32,11 @@ void useDefaultSettings();
 bool parseNumber(const char* text, double& value);
 // Parses a seed of the shared random generator: a whole decimal number from 0 to 4294967295.
 bool parseSeed(const char* text, uint32_t* seed);
+// Parses WxH within the bounds given for each side.
+bool parseFrameSize(const char* text, int minWidth, int minHeight, int maxWidth, int maxHeight, int* width, int* height);
+// Parses seconds of show time, 0 to 86400.
+bool parseSeconds(const char* text, double* value);
+// Parses a time of day as HH:MM:SS.
+bool parseClockTime(const char* text, ClockTime* time);
 
 }  // namespace vantor::tool

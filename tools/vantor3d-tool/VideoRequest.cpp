@@ -1,0 +1,103 @@
+#include "VideoRequest.h"
+
+#include "ToolDataSource.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace vantor::tool {
+namespace {
+
+bool parseWhole(const char* text, int low, int high, int* value) {
+    if (text == nullptr || *text == '\0') return false;
+    char* end = nullptr;
+    const long v = strtol(text, &end, 10);
+    if (*end != '\0' || v < low || v > high) return false;
+    *value = static_cast<int>(v);
+    return true;
+}
+
+}  // namespace
+
+long VideoRequest::frameCount() const { return std::lround((to - from) * framesPerSecond); }
+
+bool parseVideoRequest(int argc, char** argv, VideoRequest* request, std::string* problem) {
+    bool toGiven = false, durationGiven = false;
+    double duration = 0.0;
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        auto fail = [&](const char* what) {
+            *problem = std::string("video: ") + a + ": " + what;
+            return false;
+        };
+        if (strcmp(a, "--size") == 0) {
+            if (!parseFrameSize(value, 16, 16, 7680, 4320, &request->width, &request->height) ||
+                request->width % 2 != 0 || request->height % 2 != 0)
+                return fail("needs WxH, even numbers from 16x16 to 7680x4320");
+            ++i;
+        } else if (strcmp(a, "--fps") == 0) {
+            if (!parseWhole(value, 1, 120, &request->framesPerSecond)) return fail("needs frames per second, 1 to 120");
+            ++i;
+        } else if (strcmp(a, "--from") == 0 || strcmp(a, "--to") == 0 || strcmp(a, "--duration") == 0) {
+            double* seconds = a[2] == 'f' ? &request->from : a[2] == 't' ? &request->to : &duration;
+            if (!parseSeconds(value, seconds)) return fail("needs seconds (0 to 86400)");
+            (a[2] == 't' ? toGiven : durationGiven) |= a[2] != 'f';
+            ++i;
+        } else if (strcmp(a, "--quality") == 0) {
+            if (!parseWhole(value, 0, 100, &request->quality)) return fail("needs a number from 0 to 100");
+            ++i;
+        } else if (strcmp(a, "--seed") == 0) {
+            if (!parseSeed(value, &request->seed)) return fail("needs a number from 0 to 4294967295");
+            request->seedGiven = true;
+            ++i;
+        } else if (strcmp(a, "--world") == 0 || strcmp(a, "--scene") == 0) {
+            if (value == nullptr || *value == '\0') return fail("needs a name");
+            (a[2] == 'w' ? request->world : request->scene) = value;
+            ++i;
+        } else if (strcmp(a, "--dir") == 0) {
+            if (value == nullptr || *value == '\0') return fail("needs a folder");
+            request->folder = value;
+            ++i;
+        } else if (strcmp(a, "--clock") == 0) {
+            if (!parseClockTime(value, &request->clock)) return fail("needs HH:MM:SS");
+            request->clockShown = VideoRequest::Clock::Fixed;
+            ++i;
+        } else if (strcmp(a, "--no-clock") == 0) {
+            request->clockShown = VideoRequest::Clock::Off;
+        } else if (strcmp(a, "--no-music") == 0) {
+            request->music = false;
+        } else if (strcmp(a, "-o") == 0) {
+            if (value == nullptr || *value == '\0') return fail("needs a file name");
+            request->output = value;
+            ++i;
+        } else {
+            *problem = std::string("video: unknown argument '") + a + "'";
+            return false;
+        }
+    }
+    if ((request->world == nullptr) != (request->scene == nullptr)) {
+        *problem = "video: --world and --scene go together";
+        return false;
+    }
+    if (toGiven == durationGiven) {
+        *problem = "video: give either --to S or --duration S";
+        return false;
+    }
+    if (durationGiven) request->to = request->from + duration;
+    if (request->frameCount() < 1) {
+        char span[96];
+        snprintf(span, sizeof span, "video: the span from %g to %g s holds no frame", request->from, request->to);
+        *problem = span;
+        return false;
+    }
+    if (request->output == nullptr) {
+        *problem = "video: -o OUT.mp4 (or .webm, .mkv) is missing";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace vantor::tool
