@@ -28,8 +28,8 @@ public:
     virtual bool finish(std::string* problem) = 0;
 };
 
-// The container and codecs follow the extension: ".mp4" H.264 and AAC, ".webm" VP9 and Opus, ".mkv"
-// H.264 and AAC. The file is written beside `path` under a passing name and takes `path` only when
+// The container and codecs follow the extension: ".mp4" H.264 and AAC, ".webm" and ".mkv" VP9 and
+// Opus (Matroska keeps no note of AAC's lead-in, so there its sound would start late). The file is written beside `path` under a passing name and takes `path` only when
 // finished, so `path` never holds a broken file. nullptr with one line in `problem` when the extension
 // is none of these, the installed libraries lack an encoder, or the file cannot be written.
 std::unique_ptr<VideoEncoder> openVideoEncoder(const std::string& path, const VideoFormat& format, std::string* problem);

@@ -13,6 +13,7 @@
 #include "ToolShow.h"
 #include "VideoRequest.h"
 #include "VideoSoundtrack.h"
+#include "platform/FolderEntries.h"
 #include "platform/HeadlessGlContext.h"
 #include "platform/OpenGl.h"
 #include "platform/TerminationSignals.h"
@@ -74,7 +75,7 @@ const char kHelp[] =
     "         [--size WxH] [--fps N] [--from S] (--to S | --duration S) [--no-music]\n"
     "         [--no-clock | --clock HH:MM:SS] [--quality N] -o OUT\n"
     "A span of the show, drawn headless as the stills are, with its music, as a video file.\n"
-    "  -o OUT              .mp4: H.264 and AAC; .webm: VP9 and Opus; .mkv: H.264 and AAC\n"
+    "  -o OUT              .mp4: H.264 and AAC; .webm and .mkv: VP9 and Opus\n"
     "  --archive FILE      play that data archive; --dir DIR: a folder laid out like one\n"
     "  --world, --scene    start in that scene of that world; the span counts from the cut into it\n"
     "  --seed N            the run to repeat (without it the seed used is printed)\n"
@@ -119,6 +120,10 @@ int runVideoCommand(int argc, char** argv) {
     VideoSoundtrack soundtrack(request.music, static_cast<int>(settings.Volume), musicAtFirstFrame);
 
     // The file before any drawing: a bad name or a missing encoder ends the run at once.
+    if (platform::isFolder(request.output)) {
+        fprintf(stderr, "video: %s is a folder\n", request.output);
+        return 2;
+    }
     platform::VideoFormat format;
     format.width = request.width;
     format.height = request.height;

@@ -14,6 +14,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -40,7 +41,7 @@ struct Container {
 const Container containers[] = {
     {".mp4", "mp4", "libx264", "aac"},
     {".webm", "webm", "libvpx-vp9", "libopus"},
-    {".mkv", "matroska", "libx264", "aac"},
+    {".mkv", "matroska", "libvpx-vp9", "libopus"},
 };
 
 const Container* containerFor(const std::string& path) {
@@ -104,7 +105,7 @@ public:
         if (format_.withSound && !openSound(soundCodec, problem)) return false;
         const int opened = avio_open(&out_->pb, partPath_.c_str(), AVIO_FLAG_WRITE);
         if (opened < 0) {
-            *problem = partPath_ + ": " + errorText(opened);
+            *problem = path_ + ": cannot be written: " + errorText(opened);
             return false;
         }
         AVDictionary* options = nullptr;
@@ -126,7 +127,10 @@ public:
         // The picture buffers come from a pool, so the encoder may keep one referenced while the next is
         // filled; nothing is copied besides the conversion itself.
         frame->buf[0] = av_buffer_pool_get(picturePool_);
-        if (frame->buf[0] == nullptr) return fail("out of memory for a picture");
+        if (frame->buf[0] == nullptr) {
+            av_frame_free(&frame);
+            return fail("out of memory for a picture");
+        }
         frame->format = video_->pix_fmt;
         frame->width = format_.width;
         frame->height = format_.height;
