@@ -64,10 +64,24 @@ checkFile() {
     level=$(ffmpeg -i "$out" -map 0:a -af volumedetect -f null - 2>&1 | sed -n 's/.*max_volume: \(-*[0-9.inf]*\) dB/\1/p')
     if [ "$sound" = music ]; then
         awk -v l="$level" 'BEGIN { exit !(l > -30) }' || fail "$name: the music peaks at only $level dB"
+        # The show's music has played through the six seconds of its loading screen and one of the show.
+        "$tool" archive cat music.ogg >"$scratch/$name-track.ogg"
+        local match
+        match=$(soundMatch "$out" "$scratch/$name-track.ogg" 7)
+        awk -v m="$match" 'BEGIN { exit !(m > 0.9) }' || fail "$name: the sound is not the music from 7 s on ($match)"
+        level="$level dB, music from 7 s ($match)"
     else
         awk -v l="$level" 'BEGIN { exit !(l == "-inf" || l < -80) }' || fail "$name: silence peaks at $level dB"
+        level="$level dB"
     fi
-    echo "$name: $codecs, $size, $fps/s, $frames frames, $heard s of sound, still $psnr dB, peak $level dB"
+    echo "$name: $codecs, $size, $fps/s, $frames frames, $heard s of sound, still $psnr dB, peak $level"
+}
+
+# The first half second of the file's sound against the track from `seconds` on, as a correlation.
+soundMatch() {  # file, track, seconds
+    paste <(ffmpeg -v error -i "$1" -map 0:a -t 0.5 -f s16le -ac 1 -ar 48000 - | od -An -v -td2 -w2) \
+        <(ffmpeg -v error -ss "$3" -i "$2" -t 0.5 -f s16le -ac 1 -ar 48000 - | od -An -v -td2 -w2) |
+        awk 'NF == 2 { a += $1 * $2; b += $1 * $1; c += $2 * $2 } END { print (b > 0 && c > 0) ? a / sqrt(b * c) : 0 }'
 }
 
 stopPartWay() {
