@@ -42,7 +42,8 @@ the data archive built into the program.
 
 It runs full screen on its own, in a window, or as a hack of xscreensaver,
 whose settings page for it is included. vantor3d-tool lists, checks and
-draws data sets for those who write their own.")
+draws data sets for those who write their own, and writes the show with
+its music as a video file.")
 set(CPACK_PACKAGE_CONTACT "Vantor 3D developers <developers@vantor3d.example.org>")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Vantor 3D developers <developers@vantor3d.example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION x11)

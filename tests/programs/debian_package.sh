@@ -22,7 +22,8 @@ grep '^[EW]:' "$work/lintian.log" || true
 
 # The dependencies come from the linked libraries.
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libsdl2-2.0-0 libsdl2-mixer-2.0-0 libarchive13 libjpeg62-turbo libgtk-3-0 libxrandr2; do
+for library in libsdl2-2.0-0 libsdl2-mixer-2.0-0 libarchive13 libjpeg62-turbo libgtk-3-0 libxrandr2 \
+    libavcodec59 libavformat59 libswscale6 libswresample4 libvorbisfile3; do
     [[ $depends == *"$library"* ]] || fail "no dependency on $library: $depends"
 done
 
