@@ -20,6 +20,7 @@
 #include "render/OpenGlSetup.h"
 #include "render/ShowFrame.h"
 #include "scene/SceneClock.h"
+#include "settings/Settings.h"
 #include "shell/ShowStartUp.h"
 #include "show/ShowSequence.h"
 

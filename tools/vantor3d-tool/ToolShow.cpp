@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "render/ShowSequence.h"
+#include "show/ShowSequence.h"
 #include "settings/DefaultsText.h"
 #include "settings/Settings.h"
 #include "settings/SettingsStore.h"

@@ -18,12 +18,12 @@
 #include "platform/OpenGl.h"
 #include "platform/TerminationSignals.h"
 #include "platform/VideoEncoder.h"
-#include "render/GlAssetService.h"
+#include "assets/GlAssetService.h"
 #include "render/LoadingScreen.h"
 #include "render/OpenGlSetup.h"
 #include "render/ShowFrame.h"
-#include "render/ShowSequence.h"
-#include "render/ShowStartUp.h"
+#include "show/ShowSequence.h"
+#include "shell/ShowStartUp.h"
 #include "settings/Settings.h"
 
 namespace vantor::tool {
@@ -143,7 +143,7 @@ int runVideoCommand(int argc, char** argv) {
     auto context = platform::createHeadlessGlContext(options);
     if (context == nullptr) return 1;
     ShowStartUp startUp(*context);
-    GlAssetService assets;
+    GlAssetService assets(settings.MultiTexture);
     LoadingProgressScreen progress(*context);
     startUp.load(assets, &progress);
 
