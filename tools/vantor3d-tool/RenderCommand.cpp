@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <string>
 #include <vector>
 
+#include "HeadlessShow.h"
 #include "RenderRequest.h"
 #include "ToolCommands.h"
 #include "ToolDataSource.h"
 #include "ToolShow.h"
-#include "assets/GlAssetService.h"
 #include "assets/TextureLoading.h"
 #include "platform/HeadlessGlContext.h"
 #include "platform/OpenGl.h"
@@ -21,7 +20,6 @@
 #include "render/ShowFrame.h"
 #include "scene/SceneClock.h"
 #include "settings/Settings.h"
-#include "shell/ShowStartUp.h"
 #include "show/ShowSequence.h"
 
 namespace vantor::tool {
@@ -89,12 +87,9 @@ int runRenderCommand(int argc, char** argv) {
     options.width = request.width;
     options.height = request.height;
     options.withoutMultiTexture = request.withoutMultiTexture;
-    auto context = platform::createHeadlessGlContext(options);
-    if (context == nullptr) return 1;
-    ShowStartUp startUp(*context);
-    GlAssetService assets(settings.MultiTexture);
-    LoadingProgressScreen progress(*context);
-    startUp.load(assets, &progress);
+    HeadlessShow headless;
+    if (!headless.load(options)) return 1;
+    platform::HeadlessGlContext* context = &headless.context();
 
     MomentWriter writer(request, *context);
     long frame = 0;
@@ -107,9 +102,7 @@ int runRenderCommand(int argc, char** argv) {
         }
     }
 
-    const uint32_t seed = request.seedGiven ? request.seed : static_cast<uint32_t>(time(nullptr));
-    if (!request.seedGiven) printf("seed %u\n", seed);
-    show.start(seed);
+    headless.start(request);
 
     long lastFrame = writer.lastFrame();
     if (request.world != nullptr) {

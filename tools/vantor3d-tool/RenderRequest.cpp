@@ -16,7 +16,12 @@ bool parseRenderRequest(int argc, char** argv, RenderRequest* request, std::stri
             *problem = std::string("render: ") + a + ": " + what;
             return false;
         };
-        if (strcmp(a, "--at") == 0) {
+        const char* needs = "";
+        const OptionTaken taken = takeShowChoice(a, value, request, &needs);
+        if (taken == OptionTaken::Wrong) return fail(needs);
+        if (taken == OptionTaken::Yes) {
+            ++i;
+        } else if (strcmp(a, "--at") == 0) {
             double seconds = 0.0;
             if (!parseSeconds(value, &seconds)) return fail("needs seconds (0 to 86400)");
             request->moments.push_back(seconds);
@@ -29,25 +34,9 @@ bool parseRenderRequest(int argc, char** argv, RenderRequest* request, std::stri
         } else if (strcmp(a, "--size") == 0) {
             if (!parseFrameSize(value, 16, 16, 8192, 8192, &request->width, &request->height)) return fail("needs WxH, 16 to 8192 each");
             ++i;
-        } else if (strcmp(a, "--seed") == 0) {
-            if (!parseSeed(value, &request->seed)) return fail("needs a number from 0 to 4294967295");
-            request->seedGiven = true;
-            ++i;
-        } else if (strcmp(a, "--world") == 0 || strcmp(a, "--scene") == 0) {
-            if (value == nullptr || *value == '\0') return fail("needs a name");
-            (a[2] == 'w' ? request->world : request->scene) = value;
-            ++i;
-        } else if (strcmp(a, "--dir") == 0) {
-            if (value == nullptr || *value == '\0') return fail("needs a folder");
-            request->folder = value;
-            ++i;
         } else if (strcmp(a, "--time") == 0) {
             if (!parseSeconds(value, &request->sceneTime)) return fail("needs seconds (0 to 86400)");
             timeGiven = true;
-            ++i;
-        } else if (strcmp(a, "-o") == 0) {
-            if (value == nullptr || *value == '\0') return fail("needs a file name");
-            request->output = value;
             ++i;
         } else if (strcmp(a, "--clock") == 0) {
             if (!parseClockTime(value, &request->clock)) return fail("needs HH:MM:SS");

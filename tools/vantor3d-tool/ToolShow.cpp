@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+
+#include "ToolDataSource.h"
 
 #include "show/ShowSequence.h"
 #include "settings/DefaultsText.h"
@@ -10,6 +13,30 @@
 #include "shell/DisplayGeometry.h"
 
 namespace vantor::tool {
+
+OptionTaken takeShowChoice(const char* a, const char* value, ShowChoice* choice, const char** needs) {
+    const bool named = value != nullptr && *value != '\0';
+    if (strcmp(a, "--seed") == 0) {
+        *needs = "needs a number from 0 to 4294967295";
+        if (!parseSeed(value, &choice->seed)) return OptionTaken::Wrong;
+        choice->seedGiven = true;
+    } else if (strcmp(a, "--world") == 0 || strcmp(a, "--scene") == 0) {
+        *needs = "needs a name";
+        if (!named) return OptionTaken::Wrong;
+        (a[2] == 'w' ? choice->world : choice->scene) = value;
+    } else if (strcmp(a, "--dir") == 0) {
+        *needs = "needs a folder";
+        if (!named) return OptionTaken::Wrong;
+        choice->folder = value;
+    } else if (strcmp(a, "-o") == 0) {
+        *needs = "needs a file name";
+        if (!named) return OptionTaken::Wrong;
+        choice->output = value;
+    } else {
+        return OptionTaken::No;
+    }
+    return OptionTaken::Yes;
+}
 
 void readShowSettings(int width, int height) {
     loadDefaultsText();

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <string>
 
+#include "HeadlessShow.h"
 #include "ProgressLine.h"
 #include "ToolCommands.h"
 #include "ToolDataSource.h"
@@ -18,12 +18,10 @@
 #include "platform/OpenGl.h"
 #include "platform/TerminationSignals.h"
 #include "platform/VideoEncoder.h"
-#include "assets/GlAssetService.h"
 #include "render/LoadingScreen.h"
 #include "render/OpenGlSetup.h"
 #include "render/ShowFrame.h"
 #include "show/ShowSequence.h"
-#include "shell/ShowStartUp.h"
 #include "settings/Settings.h"
 
 namespace vantor::tool {
@@ -140,16 +138,10 @@ int runVideoCommand(int argc, char** argv) {
     platform::HeadlessOptions options;
     options.width = request.width;
     options.height = request.height;
-    auto context = platform::createHeadlessGlContext(options);
-    if (context == nullptr) return 1;
-    ShowStartUp startUp(*context);
-    GlAssetService assets(settings.MultiTexture);
-    LoadingProgressScreen progress(*context);
-    startUp.load(assets, &progress);
-
-    const uint32_t seed = request.seedGiven ? request.seed : static_cast<uint32_t>(time(nullptr));
-    if (!request.seedGiven) printf("seed %u\n", seed);
-    show.start(seed);
+    HeadlessShow headless;
+    if (!headless.load(options)) return 1;
+    platform::HeadlessGlContext* context = &headless.context();
+    headless.start(request);
     if (request.world != nullptr && !enterNamedScene("video", request.world, request.scene)) return 1;
 
     // The clock shows the time given, or the time the run began, and runs with the video.

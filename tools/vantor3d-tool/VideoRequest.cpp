@@ -33,7 +33,12 @@ bool parseVideoRequest(int argc, char** argv, VideoRequest* request, std::string
             *problem = std::string("video: ") + a + ": " + what;
             return false;
         };
-        if (strcmp(a, "--size") == 0) {
+        const char* needs = "";
+        const OptionTaken taken = takeShowChoice(a, value, request, &needs);
+        if (taken == OptionTaken::Wrong) return fail(needs);
+        if (taken == OptionTaken::Yes) {
+            ++i;
+        } else if (strcmp(a, "--size") == 0) {
             if (!parseFrameSize(value, 16, 16, 7680, 4320, &request->width, &request->height) ||
                 request->width % 2 != 0 || request->height % 2 != 0)
                 return fail("needs WxH, even numbers from 16x16 to 7680x4320");
@@ -49,18 +54,6 @@ bool parseVideoRequest(int argc, char** argv, VideoRequest* request, std::string
         } else if (strcmp(a, "--quality") == 0) {
             if (!parseWhole(value, 0, 100, &request->quality)) return fail("needs a number from 0 to 100");
             ++i;
-        } else if (strcmp(a, "--seed") == 0) {
-            if (!parseSeed(value, &request->seed)) return fail("needs a number from 0 to 4294967295");
-            request->seedGiven = true;
-            ++i;
-        } else if (strcmp(a, "--world") == 0 || strcmp(a, "--scene") == 0) {
-            if (value == nullptr || *value == '\0') return fail("needs a name");
-            (a[2] == 'w' ? request->world : request->scene) = value;
-            ++i;
-        } else if (strcmp(a, "--dir") == 0) {
-            if (value == nullptr || *value == '\0') return fail("needs a folder");
-            request->folder = value;
-            ++i;
         } else if (strcmp(a, "--clock") == 0) {
             if (!parseClockTime(value, &request->clock)) return fail("needs HH:MM:SS");
             request->clockShown = VideoRequest::Clock::Fixed;
@@ -69,10 +62,6 @@ bool parseVideoRequest(int argc, char** argv, VideoRequest* request, std::string
             request->clockShown = VideoRequest::Clock::Off;
         } else if (strcmp(a, "--no-music") == 0) {
             request->music = false;
-        } else if (strcmp(a, "-o") == 0) {
-            if (value == nullptr || *value == '\0') return fail("needs a file name");
-            request->output = value;
-            ++i;
         } else {
             *problem = std::string("video: unknown argument '") + a + "'";
             return false;

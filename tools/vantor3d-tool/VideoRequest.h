@@ -3,16 +3,12 @@
 #include <cstdint>
 #include <string>
 
+#include "ToolShow.h"
 #include "render/ClockOverlay.h"
 
 namespace vantor::tool {
 
-struct VideoRequest {
-    const char* folder = nullptr;  // --dir: a folder laid out like the archive
-    const char* world = nullptr;   // --world/--scene: the span counts from the cut into that scene
-    const char* scene = nullptr;
-    bool seedGiven = false;
-    uint32_t seed = 0;
+struct VideoRequest : ShowChoice {
     int width = 1920;
     int height = 1080;
     int framesPerSecond = 30;
@@ -22,7 +18,6 @@ struct VideoRequest {
     enum class Clock { AsSet, Off, Fixed } clockShown = Clock::AsSet;
     ClockTime clock;  // with Clock::Fixed
     int quality = 75;
-    const char* output = nullptr;
 
     long frameCount() const;
 };

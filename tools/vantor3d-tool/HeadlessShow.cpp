@@ -1,0 +1,28 @@
+#include "HeadlessShow.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "render/LoadingScreen.h"
+#include "settings/Settings.h"
+#include "show/ShowSequence.h"
+
+namespace vantor::tool {
+
+bool HeadlessShow::load(const platform::HeadlessOptions& options) {
+    context_ = platform::createHeadlessGlContext(options);
+    if (context_ == nullptr) return false;
+    startUp_ = std::make_unique<ShowStartUp>(*context_);
+    assets_ = std::make_unique<GlAssetService>(settings.MultiTexture);
+    LoadingProgressScreen progress(*context_);
+    startUp_->load(*assets_, &progress);
+    return true;
+}
+
+void HeadlessShow::start(const ShowChoice& choice) {
+    const uint32_t seed = choice.seedGiven ? choice.seed : static_cast<uint32_t>(time(nullptr));
+    if (!choice.seedGiven) printf("seed %u\n", seed);
+    show.start(seed);
+}
+
+}  // namespace vantor::tool
