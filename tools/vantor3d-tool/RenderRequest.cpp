@@ -7,41 +7,32 @@
 #include <cstring>
 
 namespace vantor::tool {
+
 bool parseRenderRequest(int argc, char** argv, RenderRequest* request, std::string* problem) {
     bool timeGiven = false;
-    for (int i = 1; i < argc; ++i) {
-        const char* a = argv[i];
-        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
-        auto fail = [&](const char* what) {
-            *problem = std::string("render: ") + a + ": " + what;
-            return false;
-        };
-        const char* needs = "";
-        const OptionTaken taken = takeShowChoice(a, value, request, &needs);
-        if (taken == OptionTaken::Wrong) return fail(needs);
-        if (taken == OptionTaken::Yes) {
-            ++i;
-        } else if (strcmp(a, "--at") == 0) {
+    OptionWalk walk("render", argc, argv, request, problem);
+    while (walk.next()) {
+        const char* a = walk.option();
+        if (strcmp(a, "--at") == 0) {
             double seconds = 0.0;
-            if (!parseSeconds(value, &seconds)) return fail("needs seconds (0 to 86400)");
-            request->moments.push_back(seconds);
-            ++i;
+            if (!parseSeconds(walk.value(), &seconds)) return walk.fail("needs seconds (0 to 86400)");
             // Further numbers after one --at are more moments.
-            while (i + 1 < argc && parseSeconds(argv[i + 1], &seconds)) {
+            do {
                 request->moments.push_back(seconds);
-                ++i;
-            }
+                walk.takeValue();
+            } while (parseSeconds(walk.value(), &seconds));
         } else if (strcmp(a, "--size") == 0) {
-            if (!parseFrameSize(value, 16, 16, 8192, 8192, &request->width, &request->height)) return fail("needs WxH, 16 to 8192 each");
-            ++i;
+            if (!parseFrameSize(walk.value(), 16, 16, 8192, 8192, &request->width, &request->height))
+                return walk.fail("needs WxH, 16 to 8192 each");
+            walk.takeValue();
         } else if (strcmp(a, "--time") == 0) {
-            if (!parseSeconds(value, &request->sceneTime)) return fail("needs seconds (0 to 86400)");
+            if (!parseSeconds(walk.value(), &request->sceneTime)) return walk.fail("needs seconds (0 to 86400)");
             timeGiven = true;
-            ++i;
+            walk.takeValue();
         } else if (strcmp(a, "--clock") == 0) {
-            if (!parseClockTime(value, &request->clock)) return fail("needs HH:MM:SS");
+            if (!parseClockTime(walk.value(), &request->clock)) return walk.fail("needs HH:MM:SS");
             request->clockGiven = true;
-            ++i;
+            walk.takeValue();
         } else if (strcmp(a, "--no-multitexture") == 0) {
             request->withoutMultiTexture = true;
         } else if (strcmp(a, "--loading") == 0) {
@@ -53,10 +44,10 @@ bool parseRenderRequest(int argc, char** argv, RenderRequest* request, std::stri
         } else if (strcmp(a, "--unshared") == 0) {
             request->unshared = true;
         } else {
-            *problem = std::string("render: unknown argument '") + a + "'";
-            return false;
+            return walk.failUnknown();
         }
     }
+    if (walk.failed()) return false;
     const bool oneScene = request->world != nullptr || request->scene != nullptr || timeGiven;
     if (oneScene && (request->world == nullptr || request->scene == nullptr || !timeGiven)) {
         *problem = "render: --world, --scene and --time go together";

@@ -14,28 +14,45 @@
 
 namespace vantor::tool {
 
-OptionTaken takeShowChoice(const char* a, const char* value, ShowChoice* choice, const char** needs) {
-    const bool named = value != nullptr && *value != '\0';
+bool OptionWalk::next() {
+    for (++at_; at_ < argc_ && !failed_; ++at_)
+        if (!takeShared()) return !failed_;
+    return false;
+}
+
+bool OptionWalk::takeShared() {
+    const char* a = option();
+    const char* v = value();
+    const bool named = v != nullptr && *v != '\0';
     if (strcmp(a, "--seed") == 0) {
-        *needs = "needs a number from 0 to 4294967295";
-        if (!parseSeed(value, &choice->seed)) return OptionTaken::Wrong;
-        choice->seedGiven = true;
+        if (!parseSeed(v, &choice_->seed)) return !fail("needs a number from 0 to 4294967295");
+        choice_->seedGiven = true;
     } else if (strcmp(a, "--world") == 0 || strcmp(a, "--scene") == 0) {
-        *needs = "needs a name";
-        if (!named) return OptionTaken::Wrong;
-        (a[2] == 'w' ? choice->world : choice->scene) = value;
+        if (!named) return !fail("needs a name");
+        (a[2] == 'w' ? choice_->world : choice_->scene) = v;
     } else if (strcmp(a, "--dir") == 0) {
-        *needs = "needs a folder";
-        if (!named) return OptionTaken::Wrong;
-        choice->folder = value;
+        if (!named) return !fail("needs a folder");
+        choice_->folder = v;
     } else if (strcmp(a, "-o") == 0) {
-        *needs = "needs a file name";
-        if (!named) return OptionTaken::Wrong;
-        choice->output = value;
+        if (!named) return !fail("needs a file name");
+        choice_->output = v;
     } else {
-        return OptionTaken::No;
+        return false;
     }
-    return OptionTaken::Yes;
+    takeValue();
+    return true;
+}
+
+bool OptionWalk::fail(const char* what) {
+    *problem_ = std::string(command_) + ": " + option() + ": " + what;
+    failed_ = true;
+    return false;
+}
+
+bool OptionWalk::failUnknown() {
+    *problem_ = std::string(command_) + ": unknown argument '" + option() + "'";
+    failed_ = true;
+    return false;
 }
 
 void readShowSettings(int width, int height) {

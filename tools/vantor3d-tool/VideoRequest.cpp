@@ -26,47 +26,39 @@ long VideoRequest::frameCount() const { return std::lround((to - from) * framesP
 bool parseVideoRequest(int argc, char** argv, VideoRequest* request, std::string* problem) {
     bool toGiven = false, durationGiven = false;
     double duration = 0.0;
-    for (int i = 1; i < argc; ++i) {
-        const char* a = argv[i];
-        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
-        auto fail = [&](const char* what) {
-            *problem = std::string("video: ") + a + ": " + what;
-            return false;
-        };
-        const char* needs = "";
-        const OptionTaken taken = takeShowChoice(a, value, request, &needs);
-        if (taken == OptionTaken::Wrong) return fail(needs);
-        if (taken == OptionTaken::Yes) {
-            ++i;
-        } else if (strcmp(a, "--size") == 0) {
+    OptionWalk walk("video", argc, argv, request, problem);
+    while (walk.next()) {
+        const char* a = walk.option();
+        const char* value = walk.value();
+        if (strcmp(a, "--size") == 0) {
             if (!parseFrameSize(value, 16, 16, 7680, 4320, &request->width, &request->height) ||
                 request->width % 2 != 0 || request->height % 2 != 0)
-                return fail("needs WxH, even numbers from 16x16 to 7680x4320");
-            ++i;
+                return walk.fail("needs WxH, even numbers from 16x16 to 7680x4320");
+            walk.takeValue();
         } else if (strcmp(a, "--fps") == 0) {
-            if (!parseWhole(value, 1, 120, &request->framesPerSecond)) return fail("needs frames per second, 1 to 120");
-            ++i;
+            if (!parseWhole(value, 1, 120, &request->framesPerSecond)) return walk.fail("needs frames per second, 1 to 120");
+            walk.takeValue();
         } else if (strcmp(a, "--from") == 0 || strcmp(a, "--to") == 0 || strcmp(a, "--duration") == 0) {
             double* seconds = a[2] == 'f' ? &request->from : a[2] == 't' ? &request->to : &duration;
-            if (!parseSeconds(value, seconds)) return fail("needs seconds (0 to 86400)");
+            if (!parseSeconds(value, seconds)) return walk.fail("needs seconds (0 to 86400)");
             (a[2] == 't' ? toGiven : durationGiven) |= a[2] != 'f';
-            ++i;
+            walk.takeValue();
         } else if (strcmp(a, "--quality") == 0) {
-            if (!parseWhole(value, 0, 100, &request->quality)) return fail("needs a number from 0 to 100");
-            ++i;
+            if (!parseWhole(value, 0, 100, &request->quality)) return walk.fail("needs a number from 0 to 100");
+            walk.takeValue();
         } else if (strcmp(a, "--clock") == 0) {
-            if (!parseClockTime(value, &request->clock)) return fail("needs HH:MM:SS");
+            if (!parseClockTime(value, &request->clock)) return walk.fail("needs HH:MM:SS");
             request->clockShown = VideoRequest::Clock::Fixed;
-            ++i;
+            walk.takeValue();
         } else if (strcmp(a, "--no-clock") == 0) {
             request->clockShown = VideoRequest::Clock::Off;
         } else if (strcmp(a, "--no-music") == 0) {
             request->music = false;
         } else {
-            *problem = std::string("video: unknown argument '") + a + "'";
-            return false;
+            return walk.failUnknown();
         }
     }
+    if (walk.failed()) return false;
     if ((request->world == nullptr) != (request->scene == nullptr)) {
         *problem = "video: --world and --scene go together";
         return false;
