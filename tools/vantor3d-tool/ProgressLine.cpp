@@ -1,13 +1,13 @@
 #include "ProgressLine.h"
 
-#include <unistd.h>
-
 #include <cstdio>
+
+#include "platform/Terminal.h"
 
 namespace vantor::tool {
 
 ProgressLine::ProgressLine(long total)
-    : total_(total), shown_(isatty(STDERR_FILENO) == 1), start_(Clock::now()), lastDrawn_(start_) {}
+    : total_(total), shown_(platform::standardErrorIsTerminal()), start_(Clock::now()), lastDrawn_(start_) {}
 
 void ProgressLine::update(long done) {
     if (!shown_) return;
