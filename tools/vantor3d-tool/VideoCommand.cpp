@@ -172,7 +172,7 @@ int runVideoCommand(int argc, char** argv) {
         progressLine.finish();
     }
     shutdownOpenGL();
-    if (done == 0) {
+    if (done == 0 && platform::terminationRequested()) {
         fprintf(stderr, "video: stopped before the first frame; no file written\n");
         return 1;
     }
