@@ -6,12 +6,14 @@ set(tool $<TARGET_FILE:vantor3d-tool>)
 file(MAKE_DIRECTORY ${video_scratch})
 set(small_show ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/scene/show)
 
-# name, extension, frames per second, size, sound, data options
+# name, extension, frames per second, size, sound, data options; the last plays the two-second music loop
+# of the desktop tests' show, which starts again within the video
 foreach(case "embedded_mp4|mp4|30|320x180|music"
              "embedded_webm|webm|30|320x180|silent"
              "embedded_mkv|mkv|60|192x108|music"
              "small_show_mp4|mp4|20|240x160|silent|--dir|${small_show}"
-             "small_show_webm|webm|15|240x160|silent|--dir|${small_show}")
+             "small_show_webm|webm|15|240x160|silent|--dir|${small_show}"
+             "small_show_looped|mp4|30|160x120|music|--archive|${CMAKE_BINARY_DIR}/fixtures/desktop-show.rar")
   string(REPLACE "|" ";" fields "${case}")
   list(GET fields 0 name)
   list(REMOVE_AT fields 0)

@@ -65,11 +65,8 @@ checkFile() {
     if [ "$sound" = music ]; then
         awk -v l="$level" 'BEGIN { exit !(l > -30) }' || fail "$name: the music peaks at only $level dB"
         # The show's music has played through the six seconds of its loading screen and one of the show.
-        "$tool" archive cat music.ogg >"$scratch/$name-track.ogg"
-        local match
-        match=$(soundMatch "$out" "$scratch/$name-track.ogg" 7)
-        awk -v m="$match" 'BEGIN { exit !(m > 0.9) }' || fail "$name: the sound is not the music from 7 s on ($match)"
-        level="$level dB, music from 7 s ($match)"
+        "$tool" "$@" archive cat music.ogg >"$scratch/$name-track.ogg"
+        level="$level dB, $(expectMusic "$name" "$out" "$scratch/$name-track.ogg" 7)"
     else
         awk -v l="$level" 'BEGIN { exit !(l == "-inf" || l < -80) }' || fail "$name: silence peaks at $level dB"
         level="$level dB"
@@ -77,11 +74,29 @@ checkFile() {
     echo "$name: $codecs, $size, $fps/s, $frames frames, $heard s of sound, still $psnr dB, peak $level"
 }
 
-# The first half second of the file's sound against the track from `seconds` on, as a correlation.
-soundMatch() {  # file, track, seconds
-    paste <(ffmpeg -v error -i "$1" -map 0:a -t 0.5 -f s16le -ac 1 -ar 48000 - | od -An -v -td2 -w2) \
-        <(ffmpeg -v error -ss "$3" -i "$2" -t 0.5 -f s16le -ac 1 -ar 48000 - | od -An -v -td2 -w2) |
+# Half a second of the file's sound from `at` against the track from `seconds`, as a correlation.
+soundMatch() {  # file, at, track, seconds
+    paste <(ffmpeg -v error -i "$1" -map 0:a -ss "$2" -t 0.5 -f s16le -ac 1 -ar 48000 - | od -An -v -td2 -w2) \
+        <(ffmpeg -v error -ss "$4" -i "$3" -t 0.5 -f s16le -ac 1 -ar 48000 - | od -An -v -td2 -w2) |
         awk 'NF == 2 { a += $1 * $2; b += $1 * $1; c += $2 * $2 } END { print (b > 0 && c > 0) ? a / sqrt(b * c) : 0 }'
+}
+
+# The music the file should carry: from `seconds` into the track on, and from its start again once it
+# has played to its end within the file's two seconds.
+expectMusic() {  # name, file, track, seconds
+    local length match
+    length=$(ffprobe -v error -show_entries format=duration -of default=noprint_wrappers=1:nokey=1 "$3")
+    local from
+    from=$(awk -v s="$4" -v l="$length" 'BEGIN { print s - l * int(s / l) }')
+    match=$(soundMatch "$2" 0 "$3" "$from")
+    awk -v m="$match" 'BEGIN { exit !(m > 0.9) }' || fail "$1: the sound is not the music from $from s on ($match)"
+    local again
+    again=$(awk -v f="$from" -v l="$length" 'BEGIN { print l - f }')
+    if awk -v a="$again" 'BEGIN { exit !(a + 0.5 <= 2) }'; then
+        match=$(soundMatch "$2" "$again" "$3" 0)
+        awk -v m="$match" 'BEGIN { exit !(m > 0.9) }' || fail "$1: the music does not start again at $again s ($match)"
+    fi
+    echo "music from $from s of $length ($match)"
 }
 
 stopPartWay() {
