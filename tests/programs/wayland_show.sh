@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The show under a Wayland compositor (sway, headless, two outputs): SDL's Wayland driver draws it on
+# the compositor's first output and black covers lie on the other; the stored mode is not switched;
+# a key ends it at once and SIGTERM cleanly; the brightness is asked of the compositor's gamma control,
+# and not with "leave alone".
+# Usage: wayland_show.sh VANTOR3D SHOW_ARCHIVE
+set -euo pipefail
+exe=$1
+work=$(mktemp -d)
+source "$(dirname "$0")/desktop_session.sh"
+source "$(dirname "$0")/wayland_session.sh"
+for tool in sway grim wtype; do command -v $tool >/dev/null || fail "$tool is not installed"; done
+cp "$2" "$session_home/show.rar"
+chmod 644 "$session_home/show.rar"
+archive=$session_home/show.rar
+
+start_sway "output HEADLESS-1 resolution 640x480 position 0 0" "output HEADLESS-2 resolution 480x360 position 640 0"
+
+# wait_for_show_on_outputs WHAT: the show draws on HEADLESS-1 (the planet on its grey backdrop, neither
+# black nor the compositor's own grey), the other output is black.
+wait_for_show_on_outputs() {
+    wait_for 90 show_running || fail "$1: the show did not start: $(tail -c 2000 "$show_out")"
+    local first second
+    shown() {
+        first=$(output_mean HEADLESS-1)
+        second=$(output_mean HEADLESS-2)
+        awk -v f="$first" -v s="$second" 'BEGIN { exit !(f > 0.05 && f < 0.95 && s < 0.01) }'
+    }
+    wait_for 20 shown || fail "$1: HEADLESS-1 at $first (the show), HEADLESS-2 at $second (black): $(tail -c 2000 "$show_out")"
+}
+
+# ended_well WHAT SECONDS: the show ended with 0 and its take-down within SECONDS.
+ended_well() {
+    wait_exit "$2" "$show_pid" || fail "$1: the show still runs after $2 s"
+    [[ $exit_code == 0 ]] || fail "$1: the show ended with $exit_code: $(tail -c 2000 "$show_out")"
+    grep -aq '\.\.\.Exit' "$show_log" || fail "$1: the show ended without its take-down"
+}
+
+# A key ends the show within a second; the stored mode is not switched; the ramp is asked for.
+store_session_settings UseDesktop=0 Width=800 Height=600 EnableMusic=0 MouseExit=0 DefGamma=0 Gamma=100
+show_env=(WAYLAND_DEBUG=1)
+start_session_show --archive "$archive" /s
+wait_for_show_on_outputs "key"
+grep -aq 'get_gamma_control' "$show_out" || fail "the gamma control was not asked for"
+grep -aq 'mode.*is not switched' "$show_log" || fail "the stored mode went unmentioned: $(tail -c 500 "$show_log")"
+as_session wtype a
+ended_well "a key" 1
+echo "key: the show on HEADLESS-1, black on HEADLESS-2, ended within a second"
+
+# SIGTERM ends it cleanly; with "leave alone" no gamma control is asked for.
+store_session_settings UseDesktop=1 EnableMusic=0 MouseExit=0 DefGamma=1
+start_session_show --archive "$archive" /s
+wait_for_show_on_outputs "SIGTERM"
+kill -TERM "$show_pid"
+ended_well "SIGTERM" 5
+grep -aq 'get_gamma_control' "$show_out" && fail "the gamma control was asked for with \"leave alone\""
+echo "SIGTERM: ended cleanly; \"leave alone\" left the gamma control alone"
