@@ -8,7 +8,7 @@ find_program(WAYLAND_SCANNER wayland-scanner REQUIRED)
 find_path(PLASMA_PROTOCOLS_DIR idle.xml PATHS /usr/share/plasma-wayland-protocols REQUIRED NO_DEFAULT_PATH)
 
 set(WAYLAND_PROTOCOL_XML
-  ${CMAKE_SOURCE_DIR}/src/platform/linux/protocols/wlr-gamma-control-unstable-v1.xml
+  ${PROJECT_SOURCE_DIR}/src/platform/linux/protocols/wlr-gamma-control-unstable-v1.xml
   ${WAYLAND_PROTOCOLS_DIR}/staging/ext-idle-notify/ext-idle-notify-v1.xml
   ${WAYLAND_PROTOCOLS_DIR}/unstable/xdg-output/xdg-output-unstable-v1.xml
   ${PLASMA_PROTOCOLS_DIR}/idle.xml)

@@ -15,6 +15,7 @@
 #include "authoring/ShowReload.h"
 #include "platform/DesktopGuardian.h"
 #include "platform/DesktopWindows.h"
+#include "platform/Displays.h"
 #include "platform/MessageBox.h"
 #include "platform/SingleShow.h"
 #include "platform/TerminationSignals.h"
@@ -62,6 +63,11 @@ Placement choosePlacement(const HostOptions& host) {
         placement.owner = InputOwner::Window;
     } else {
         request.surface = settings.UseDesktop ? platform::ShowSurface::DesktopMode : platform::ShowSurface::SwitchedMode;
+        if (!settings.UseDesktop && !platform::displayModesSwitchable()) {
+            logText("The compositor keeps each output's own mode: the stored mode %ux%u is not switched...",
+                    settings.Width, settings.Height);
+            request.surface = platform::ShowSurface::DesktopMode;
+        }
         request.width = static_cast<int>(settings.Width);
         request.height = static_cast<int>(settings.Height);
     }

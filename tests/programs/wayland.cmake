@@ -27,6 +27,6 @@ set(index 0)
 foreach(arguments "--window-id|0x200001" "--root" "/p|12345")
   math(EXPR index "${index} + 1")
   add_test(NAME vantor3d_wayland_refuses_x_window_${index} COMMAND ${CMAKE_COMMAND}
-    -DPROGRAM=$<TARGET_FILE:vantor3d> "-DARGS=${arguments}" -DEXIT=2 -DLINES=1 "-DEXPECT=need X11"
+    -DPROGRAM=$<TARGET_FILE:vantor3d> "-DARGS=${arguments}" -DEXIT=2 -DLINES=1 "-DEXPECT=needs X11|Wayland session"
     "-DENV=DISPLAY=|WAYLAND_DISPLAY=wayland-none" -P ${check})
 endforeach()

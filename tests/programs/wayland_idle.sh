@@ -35,7 +35,7 @@ for run in 1 2; do
     wait_for 20 shown || fail "run $run: the show is not on the output (mean $mean)"
     [[ $(show_pids | wc -l) == 1 ]] || fail "run $run: not one show: $(show_pids)"
     pid=$(show_pids)
-    as_session wtype a
+    press_key
     gone() { ! kill -0 "$pid" 2>/dev/null || [[ $(ps -o stat= -p "$pid") == Z* ]]; }
     wait_for 3 gone || fail "run $run: the key did not end the show"
     echo "run $run: shown after the idle time, ended by a key"

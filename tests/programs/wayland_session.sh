@@ -13,11 +13,17 @@ if [[ $(id -u) == 0 ]]; then
     as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 fi
 
-# as_session COMMAND...: COMMAND as the session's user, with the session's environment.
+# The session's user with the session's environment, as a command prefix: "${as_session[@]}" COMMAND.
+# Started in the background straight from the test's shell, $! is then the command's own process.
+session_prefix() {
+    as_session=("${as_user[@]}" env HOME="$session_home" XDG_RUNTIME_DIR="$session_home/run"
+        XDG_CONFIG_HOME="$session_home/config" WAYLAND_DISPLAY="${WAYLAND_DISPLAY:-}"
+        DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-}")
+}
+# as_session COMMAND...: COMMAND in the foreground, as the session's user.
 as_session() {
-    "${as_user[@]}" env HOME="$session_home" XDG_RUNTIME_DIR="$session_home/run" \
-        XDG_CONFIG_HOME="$session_home/config" WAYLAND_DISPLAY="${WAYLAND_DISPLAY:-}" \
-        DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-}" "$@"
+    session_prefix
+    "${as_session[@]}" "$@"
 }
 
 # start_sway OUTPUT_LINES...: sway with one headless output per line of its configuration
@@ -25,8 +31,8 @@ as_session() {
 start_sway() {
     local config=$session_home/sway.conf
     printf '%s\n' "$@" "xwayland disable" >"$config"
-    # shellcheck disable=SC2086
-    as_session env WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+    session_prefix
+    "${as_session[@]}" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
         WLR_HEADLESS_OUTPUTS=$# sway -c "$config" >"$work/sway.log" 2>&1 &
     sway_pid=$!
     started_pids+=($sway_pid)
@@ -49,7 +55,8 @@ start_session_show() {
     show_log=$session_home/show.log
     show_out=$work/show.out
     as_session rm -f "$show_log"
-    as_session env VANTOR3D_LOG="$show_log" LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=2 CI=true \
+    session_prefix
+    "${as_session[@]}" VANTOR3D_LOG="$show_log" LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=2 CI=true \
         SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$session_home/audio.raw" ${show_env[@]+"${show_env[@]}"} \
         "$exe" "$@" >"$show_out" 2>&1 &
     show_pid=$!
@@ -63,13 +70,15 @@ store_session_settings() {
 # start_mutter WxH: GNOME's compositor, headless with one virtual monitor, on a session bus of its own;
 # sets WAYLAND_DISPLAY and DBUS_SESSION_BUS_ADDRESS.
 start_mutter() {
-    as_session dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >"$work/bus.log" 2>&1 &
+    session_prefix
+    "${as_session[@]}" dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >"$work/bus.log" 2>&1 &
     started_pids+=($!)
     bus_up() { [[ -s $work/bus ]]; }
     wait_for 10 bus_up || fail "no session bus: $(cat "$work/bus.log")"
     DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
     export DBUS_SESSION_BUS_ADDRESS
-    as_session mutter --headless --wayland --no-x11 --virtual-monitor "$1" >"$work/mutter.log" 2>&1 &
+    session_prefix
+    "${as_session[@]}" mutter --headless --wayland --no-x11 --virtual-monitor "$1" >"$work/mutter.log" 2>&1 &
     mutter_pid=$!
     started_pids+=($mutter_pid)
     mutter_up() {
@@ -82,3 +91,7 @@ start_mutter() {
     WAYLAND_DISPLAY=$(basename "$(compgen -G "$session_home/run/wayland-[0-9]" | head -n1)")
     export WAYLAND_DISPLAY
 }
+
+# press_key: types "a" on a virtual keyboard of wtype's. The seat has no keyboard until wtype makes
+# one, and a client hears of it only after a moment: a key typed at once would go nowhere.
+press_key() { as_session wtype -s 1500 a || fail "wtype could not type"; }

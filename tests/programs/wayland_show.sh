@@ -43,7 +43,7 @@ start_session_show --archive "$archive" /s
 wait_for_show_on_outputs "key"
 grep -aq 'get_gamma_control' "$show_out" || fail "the gamma control was not asked for"
 grep -aq 'mode.*is not switched' "$show_log" || fail "the stored mode went unmentioned: $(tail -c 500 "$show_log")"
-as_session wtype a
+press_key
 ended_well "a key" 1
 echo "key: the show on HEADLESS-1, black on HEADLESS-2, ended within a second"
 
