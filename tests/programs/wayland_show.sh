@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The show under a Wayland compositor (sway, headless, two outputs): SDL's Wayland driver draws it on
-# the compositor's first output and black covers lie on the other; the stored mode is not switched;
-# a key ends it at once and SIGTERM cleanly; the brightness is asked of the compositor's gamma control,
-# and not with "leave alone".
+# the compositor's first output and a black cover lies on the other; the stored mode is not switched;
+# a key ends it at once, and SIGTERM cleanly, also after outputs came and went; the brightness is
+# asked of the compositor's gamma control, and not with "leave alone". The settings dialog opens as a
+# Wayland window.
 # Usage: wayland_show.sh VANTOR3D SHOW_ARCHIVE
 set -euo pipefail
 exe=$1
@@ -51,7 +52,26 @@ echo "key: the show on HEADLESS-1, black on HEADLESS-2, ended within a second"
 store_session_settings UseDesktop=1 EnableMusic=0 MouseExit=0 DefGamma=1
 start_session_show --archive "$archive" /s
 wait_for_show_on_outputs "SIGTERM"
+# An output added and the covered one taken away under the show: it goes on, on its own output.
+as_session swaymsg create_output >/dev/null || fail "sway made no output"
+as_session swaymsg output HEADLESS-2 disable >/dev/null || fail "sway kept HEADLESS-2"
+sleep 1
+kill -0 "$show_pid" 2>/dev/null || fail "the show ended as the outputs changed: $(tail -c 1000 "$show_out")"
+mean=$(output_mean HEADLESS-1)
+awk -v m="$mean" 'BEGIN { exit !(m > 0.05 && m < 0.95) }' || fail "the show left HEADLESS-1 (mean $mean)"
 kill -TERM "$show_pid"
 ended_well "SIGTERM" 5
 grep -aq 'get_gamma_control' "$show_out" && fail "the gamma control was asked for with \"leave alone\""
-echo "SIGTERM: ended cleanly; \"leave alone\" left the gamma control alone"
+echo "SIGTERM: ended cleanly after outputs came and went; \"leave alone\" left the gamma control alone"
+
+# The settings dialog is a Wayland window of its own (the compositor runs no XWayland here); Return
+# presses OK, which stores the settings and ends it with 0.
+store_session_settings UseDesktop=1 EnableMusic=0
+start_session_show
+dialog_up() { as_session swaymsg -t get_tree | grep -q '"app_id": "vantor3d"'; }
+wait_for 30 dialog_up || fail "no settings dialog on the compositor: $(cat "$show_out")"
+as_session wtype -s 1500 -k Return
+wait_exit 3 "$show_pid" || fail "Return did not close the settings dialog"
+[[ $exit_code == 0 ]] || fail "the settings dialog ended with $exit_code: $(cat "$show_out")"
+grep -q '^EnableMusic=0' "$session_home/config/vantor3d/settings.conf" || fail "the dialog stored no settings"
+echo "the settings dialog: a Wayland window, closed with OK"

@@ -101,7 +101,7 @@ std::unique_ptr<GammaControl> openControl(int x, int y) {
     zwlr_gamma_control_v1_add_listener(gamma->control, &listener, gamma.get());
     gamma->connection.roundtrip();
     if (gamma->failed || gamma->size < 2) {
-        sayOnce("the compositor keeps the show's output's gamma to itself");
+        sayOnce("the compositor refuses a gamma ramp for the show's output");
         return nullptr;
     }
     return gamma;
