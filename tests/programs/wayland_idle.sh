@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The idle watcher under sway (its org_kde_kwin_idle): with a short idle time the show appears without
 # any input, a key ends it, it appears again after the next idle time, and SIGTERM to the watcher
-# ends it and its show, leaving nothing running.
+# ends it and its show, leaving nothing running. A show that cannot start is reported once for each
+# idle time, and a compositor that goes away ends the watcher and its show.
 # Usage: wayland_idle.sh VANTOR3D SHOW_ARCHIVE
 set -euo pipefail
 exe=$1
@@ -51,6 +52,24 @@ wait_exit 5 "$watcher_pid" || fail "the watcher still runs after SIGTERM"
 kill -0 "$pid" 2>/dev/null && fail "the show outlived the watcher"
 grep -aq '\.\.\.Exit' "$show_log" || fail "the last show ended without its take-down"
 echo "SIGTERM: the watcher and its show ended, nothing left running"
+
+# A show that cannot start (here: no video driver) is reported once for each idle time, not again and
+# again while the session stays idle.
+show_env=(SDL_VIDEODRIVER=none)
+start_session_show --idle 0.05 --archive "$archive"
+watcher_pid=$show_pid
+watcher_out=$show_out
+reports() { grep -ac "the show ended with" "$watcher_out" || true; }
+reported() { [[ $(reports) -ge $1 ]]; }
+wait_for 60 reported 1 || fail "a failed show went unreported: $(tail -c 1000 "$watcher_out")"
+sleep 3
+[[ $(reports) == 1 ]] || fail "a failed show was tried again without input: $(tail -c 1000 "$watcher_out")"
+press_key
+wait_for 60 reported 2 || fail "no new attempt after input and the idle time: $(tail -c 1000 "$watcher_out")"
+kill -TERM "$watcher_pid"
+wait_exit 5 "$watcher_pid" || fail "the watcher still runs after SIGTERM"
+show_env=()
+echo "a show that cannot start: reported once for each idle time"
 
 # A compositor that goes away ends the watcher and its show within a second or so.
 start_session_show --idle 0.05 --archive "$archive" --no-galaxy
