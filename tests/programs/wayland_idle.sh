@@ -51,6 +51,7 @@ wait_exit 5 "$watcher_pid" || fail "the watcher still runs after SIGTERM"
 [[ $exit_code == 0 ]] || fail "the watcher ended with $exit_code: $(tail -c 2000 "$watcher_out")"
 kill -0 "$pid" 2>/dev/null && fail "the show outlived the watcher"
 grep -aq '\.\.\.Exit' "$show_log" || fail "the last show ended without its take-down"
+grep -a "the show ended with" "$watcher_out" && fail "a show ended badly"
 echo "SIGTERM: the watcher and its show ended, nothing left running"
 
 # A show that cannot start (here: no video driver) is reported once for each idle time, not again and
