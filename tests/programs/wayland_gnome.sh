@@ -9,9 +9,7 @@ work=$(mktemp -d)
 source "$(dirname "$0")/desktop_session.sh"
 source "$(dirname "$0")/wayland_session.sh"
 for tool in mutter dbus-daemon gdbus; do command -v $tool >/dev/null || fail "$tool is not installed"; done
-cp "$2" "$session_home/show.rar"
-chmod 644 "$session_home/show.rar"
-archive=$session_home/show.rar
+session_archive "$2"
 press_key() { as_session python3 "$(dirname "$0")/mutter_key.py" || fail "no key typed: the remote desktop refused"; }
 
 start_mutter 640x480

@@ -10,9 +10,7 @@ work=$(mktemp -d)
 source "$(dirname "$0")/desktop_session.sh"
 source "$(dirname "$0")/wayland_session.sh"
 for tool in sway grim wtype; do command -v $tool >/dev/null || fail "$tool is not installed"; done
-cp "$2" "$session_home/show.rar"
-chmod 644 "$session_home/show.rar"
-archive=$session_home/show.rar
+session_archive "$2"
 
 start_sway "output HEADLESS-1 resolution 640x480 position 0 0"
 store_session_settings UseDesktop=1 EnableMusic=0 MouseExit=0 DefGamma=1

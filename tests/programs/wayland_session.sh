@@ -13,6 +13,13 @@ if [[ $(id -u) == 0 ]]; then
     as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 fi
 
+# session_archive FILE: a copy of the show archive FILE that the session's user can read; sets archive.
+session_archive() {
+    archive=$session_home/show.rar
+    cp "$1" "$archive"
+    chmod 644 "$archive"
+}
+
 # The session's user with the session's environment, as a command prefix: "${as_session[@]}" COMMAND.
 # Started in the background straight from the test's shell, $! is then the command's own process.
 session_prefix() {
