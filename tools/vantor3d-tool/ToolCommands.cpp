@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <filesystem>
 
 namespace vantor::tool {
 
@@ -42,19 +44,51 @@ void printUsage(FILE* out) {
     for (const CommandEntry& c : commands) fprintf(out, "  %s\n", c.usage);
 }
 
-}  // namespace
-
-int runTool(int argc, char** argv) {
+int runCommand(int argc, char** argv) {
     if (!takeArchiveOption(&argc, argv)) return 1;
     if (argc < 2 || strcmp(argv[1], "help") == 0 || strcmp(argv[1], "--help") == 0) {
         printUsage(argc < 2 ? stderr : stdout);
         return argc < 2 ? 2 : 0;
     }
-    for (const CommandEntry& c : commands)
-        if (c.run != nullptr && strcmp(argv[1], c.name) == 0) return c.run(argc - 1, argv + 1);
+    for (const CommandEntry& c : commands) {
+        if (c.run == nullptr || strcmp(argv[1], c.name) != 0) continue;
+        if (argc == 3 && strcmp(argv[2], "--help") == 0) {
+            printf("usage: vantor3d-tool %s\n", c.usage);
+            return fflush(stdout) == 0 ? 0 : 1;
+        }
+        return c.run(argc - 1, argv + 1);
+    }
     fprintf(stderr, "vantor3d-tool: unknown command '%s'\n", argv[1]);
     printUsage(stderr);
     return 2;
+}
+
+// The command's name for a message: the first argument that is not the --archive option.
+const char* commandName(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (strcmp(argv[i], "--archive") == 0) {
+            ++i;
+            continue;
+        }
+        return argv[i];
+    }
+    return "";
+}
+
+}  // namespace
+
+// Every fault a command did not foresee is still one message and a non-zero exit, never an abort.
+int runTool(int argc, char** argv) {
+    const char* command = commandName(argc, argv);
+    try {
+        return runCommand(argc, argv);
+    } catch (const std::filesystem::filesystem_error& e) {
+        const std::string file = e.path1().empty() ? std::string() : e.path1().string() + ": ";
+        fprintf(stderr, "vantor3d-tool %s: %s%s\n", command, file.c_str(), e.code().message().c_str());
+    } catch (const std::exception& e) {
+        fprintf(stderr, "vantor3d-tool %s: %s\n", command, e.what());
+    }
+    return 1;
 }
 
 }  // namespace vantor::tool

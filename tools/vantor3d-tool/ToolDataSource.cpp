@@ -8,6 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <filesystem>
+
+#include "assets/DataArchive.h"
+#include "assets/EmbeddedResources.h"
 #include "platform/FolderEntries.h"
 #include "settings/DefaultsText.h"
 #include "settings/Settings.h"
@@ -34,6 +38,31 @@ bool ToolDataSource::install(const char* command) {
     folderFiles_ = std::make_unique<FolderDataFiles>(folder_);
     setDataFileSource(folderFiles_.get());
     return true;
+}
+
+bool ToolDataSource::memberPaths(std::vector<std::string>* paths, std::string* problem) const {
+    paths->clear();
+    if (folder_.empty()) {
+        const ResourceBytes archive = findResource(kCustomData, kResDataArchive);
+        std::vector<ArchiveMember> members;
+        if (!listArchiveMembers(archive.data, archive.size, &members, problem)) return false;
+        for (const ArchiveMember& member : members) paths->push_back(member.path);
+        return true;
+    }
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder_, error), end; !error && it != end; it.increment(error)) {
+        if (it->path().filename().string().front() == '.') {
+            it.disable_recursion_pending();
+            continue;
+        }
+        if (it->is_directory(error)) continue;
+        std::string member;
+        for (const fs::path& part : it->path().lexically_relative(folder_)) member += (member.empty() ? "" : "\\") + part.string();
+        paths->push_back(member);
+    }
+    if (error) *problem = folder_ + ": " + error.message();
+    return !error;
 }
 
 void useDefaultSettings() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "authoring/FolderDataFiles.h"
 #include "render/ClockOverlay.h"
@@ -18,6 +19,9 @@ public:
     void useFolder(const char* folder) { folder_ = folder; }
     // Installs the chosen data; false with a message on standard error.
     bool install(const char* command);
+    // The path of every file of the chosen data, as a data file names it ('\' between folders); false
+    // with the fault when the archive cannot be listed.
+    bool memberPaths(std::vector<std::string>* paths, std::string* problem) const;
 
 private:
     std::string folder_;
