@@ -33,6 +33,7 @@
 #include "shell/ShowStartUp.h"
 #include "shell/WindowIcon.h"
 #include "show/ShowSequence.h"
+#include "show/ShowStartCheck.h"
 
 namespace vantor {
 namespace {
@@ -258,6 +259,12 @@ int runSaver(ScreensaverApp& app) {
     if (settings.EnableMusic && !host.explore) startMusic();
     if (host.world.empty() && !host.explore) runTimedLoadingScreen(*context);
 
+    const std::string cannotStart = host.world.empty() ? showStartProblem(show) : std::string();
+    if (!cannotStart.empty()) {
+        fprintf(stderr, "vantor3d: %s\n", cannotStart.c_str());
+        takeDown();
+        return 1;
+    }
     FrameClock& frameClock = frameTiming.frameClock;
     frameClock.restart();
     const uint32_t seed = app.host.hasSeed ? app.host.seed : static_cast<uint32_t>(frameClock.lastCount);

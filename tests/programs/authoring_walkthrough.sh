@@ -14,11 +14,11 @@ fail() { echo "FAIL: $*"; exit 1; }
 # without its indent.
 block() {
     awk -v first="    $1" -v holding="    ${2:-}" '
-        function flush() { if (found || holding == "    ") { printf "%s", text; exit } text = "" }
+        function flush() { if (found || holding == "    ") { printf "%s", text; done = 1; exit } text = "" }
         started && !/^    / && !/^$/ { flush(); started = 0 }
         !started && $0 == first { started = 1; found = 0; text = "" }
         started { if ($0 == holding) found = 1; line = $0; sub(/^    /, "", line); text = text line "\n" }
-        END { if (started) flush() }' "$page" | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'
+        END { if (started && !done) flush() }' "$page" | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'
 }
 # The vantor3d-tool lines of the page's section $1 ("## 1." ...), run as written.
 run_section_commands() {
@@ -46,7 +46,7 @@ run_section_commands 2  # render a still, trace
 # Section 3: a flight of seven keys five seconds apart, written as explore mode writes it, made c0.txt
 # with the page's head, and led to from b3.txt with the page's two lines.
 scenes=mydata/worlds/red/red_aster/scenes
-example=$(block scene "    ...")
+example=$(block scene "...")
 first_key=$(sed -n '/^keyframe$/,/^end$/p' <<< "$example" | grep -E '^(position|quaternion) ')
 [[ -n $first_key ]] || fail "no example flight on the page"
 {

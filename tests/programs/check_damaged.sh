@@ -43,7 +43,7 @@ put worlds/green/postpass.txt $'flare\r\nbegin\r\ntexture textures\\none.jpg\r\n
 "$tool" check --dir . > report.txt
 status=$?
 expected=(
-  'textures\particle.jpg:0: space dust texture: missing file'
+  'textures\particle.jpg: space dust texture: missing file'
   'dynamic.txt:1: mesh "meshes\ship.dat": 100 bytes, but V=4 F=2 T=4 need 212'
   'dynamic.txt:24: parent "shipx" is not declared earlier in this list'
   'worlds\green\green1plt\world.txt:14: name "planet_with_long_name" longer than 14 characters, cut'

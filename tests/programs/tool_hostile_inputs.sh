@@ -52,7 +52,6 @@ make_rar twice.rar 'worlds.txt' bytes.bin 'other.txt' bytes.bin 'worlds.txt' byt
 make_rar long.rar "worlds.txt" bytes.bin "$(printf 'x%.0s' $(seq 1 100)).txt" bytes.bin
 cp -r "$show" fifodata && rm fifodata/worlds.txt && mkfifo fifodata/worlds.txt
 cp -r "$show" bigdata && truncate -s 2G bigdata/textures/red.jpg
-printf 'P6\n1 1\n255\n' > pic.ppm
 src_sums=$(cd src && find . -type f -exec md5sum {} + | sort)
 
 # name | exit | text the output holds (stdout and stderr) | command
@@ -61,17 +60,17 @@ cases=(
     "pack into its own input|1|lies inside src|archive pack src src/worlds.txt"
     "pack into a FIFO|1|pipe: not a regular file|archive pack src pipe"
     "pack names what it skips|0|skipped src/pipe.txt: not a regular file|archive pack src out.rar"
-    "pack says what it packed|0|packed 13 files into out.rar|archive pack src out.rar"
+    "pack says what it packed|0|packed 18 files into out.rar|archive pack src out.rar"
     "pack keeps the archive it replaces|0|kept the old out.rar as out.rar.bak|archive pack src out.rar"
     "unpack into an empty name|1|the folder name is empty|archive unpack out.rar \"\""
     "unpack into a folder with files|1|.: holds files already|archive unpack out.rar ."
     "unpack into a file|1|out.rar: not a folder|archive unpack out.rar out.rar"
-    "unpack a name clash|1|a\\\\b.txt: clash/a: cannot be made a folder|archive unpack clash.rar clash"
+    "unpack a name clash|1|a\\b.txt: clash/a: cannot be made a folder|archive unpack clash.rar clash"
     "unpack a name stored twice|1|worlds.txt: stored twice|archive unpack twice.rar twice"
     "unpack a name too long|1|longer than 99 characters|archive unpack long.rar long"
     "check a FIFO catalogue|1|worlds.txt: not a regular file|check --dir fifodata"
-    "check a 2 GiB picture|1|textures/red.jpg: 2147483648 bytes, more than the 67108864 a picture may have|check --dir bigdata"
-    "check an empty folder|1|worlds.txt: missing|check --dir empty"
+    "check a 2 GiB picture|1|textures\\red.jpg: 2147483648 bytes, more than the 67108864 a picture may have|check --dir bigdata"
+    "check an empty folder|1|worlds.txt: missing file|check --dir empty"
     "render a FIFO catalogue|1|worlds.txt: not a regular file|render --dir fifodata --at 1 --size 64x64 -o f.png"
     "render a 2 GiB picture|0|wrote b.png|render --dir bigdata --at 1 --size 64x64 --seed 1 -o b.png"
     "render an empty folder|1|no world|render --dir empty --at 1 --size 64x64 -o e.png"
@@ -79,7 +78,7 @@ cases=(
     "render --help|0|usage: vantor3d-tool render|render --help"
     "trace a FIFO catalogue|1|worlds.txt: not a regular file|trace --dir fifodata --seconds 1"
     "image decode of a FIFO|1|pipe: not a regular file|image decode pipe x.ppm"
-    "image decode into a folder|1|outdir: not a regular file|image decode pic.ppm outdir"
+    "image decode into a folder|1|outdir: not a regular file|image decode src/textures/red.jpg outdir"
     "mesh info of a FIFO|1|pipe: not a regular file|mesh info pipe"
 )
 for entry in "${cases[@]}"; do

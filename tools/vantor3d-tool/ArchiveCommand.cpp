@@ -169,9 +169,11 @@ int unpack(int argc, char** argv) {
     const fs::file_type type = fs::status(folder, error).type();
     if (type != fs::file_type::not_found && type != fs::file_type::directory)
         return fail("unpack", folder + ": not a folder; give a new or empty folder");
-    if (type == fs::file_type::directory && fs::directory_iterator(folder, error) != fs::directory_iterator())
-        return fail("unpack", folder + ": holds files already; give a new or empty folder");
-    if (error) return fail("unpack", folder + ": " + error.message());
+    if (type == fs::file_type::directory) {
+        if (fs::directory_iterator(folder, error) != fs::directory_iterator())
+            return fail("unpack", folder + ": holds files already; give a new or empty folder");
+        if (error) return fail("unpack", folder + ": " + error.message());
+    }
     ResourceBytes archive = currentArchive();
     std::vector<ArchiveMember> members;
     if (!listArchiveMembers(archive.data, archive.size, &members, &problem)) return fail("unpack", problem);

@@ -2,21 +2,28 @@
 
 #include <cstdio>
 #include <ctime>
+#include <string>
 
+#include "ToolDataSource.h"
 #include "render/LoadingScreen.h"
 #include "settings/Settings.h"
 #include "show/ShowSequence.h"
+#include "show/ShowStartCheck.h"
 
 namespace vantor::tool {
 
-bool HeadlessShow::load(const platform::HeadlessOptions& options) {
+bool HeadlessShow::load(const platform::HeadlessOptions& options, const char* command, const ShowChoice& choice) {
     context_ = platform::createHeadlessGlContext(options);
     if (context_ == nullptr) return false;
     startUp_ = std::make_unique<ShowStartUp>(*context_);
     assets_ = std::make_unique<GlAssetService>(settings.MultiTexture);
     LoadingProgressScreen progress(*context_);
+    LoadFaults faults;
     startUp_->load(*assets_, &progress);
-    return true;
+    const std::string cannotStart = choice.world == nullptr ? showStartProblem(show) : std::string();
+    if (cannotStart.empty()) return true;
+    faults.reportCannotStart(command, cannotStart);
+    return false;
 }
 
 void HeadlessShow::start(const ShowChoice& choice) {

@@ -12,8 +12,9 @@ namespace vantor::tool {
 class HeadlessShow {
 public:
     // The context, then the show's start-up and its data loaded. False (with a message on standard
-    // error) when no context can be made.
-    bool load(const platform::HeadlessOptions& options);
+    // error naming `command`) when no context can be made, or when the data cannot start the show and
+    // the choice names no scene to start in.
+    bool load(const platform::HeadlessOptions& options, const char* command, const ShowChoice& choice);
     // Starts the show with the seed chosen, or with one of the clock's, which is printed.
     void start(const ShowChoice& choice);
     platform::HeadlessGlContext& context() { return *context_; }

@@ -10,6 +10,7 @@
 #include "RenderRequest.h"
 #include "ToolCommands.h"
 #include "ToolDataSource.h"
+#include "ToolInput.h"
 #include "ToolShow.h"
 #include "assets/TextureLoading.h"
 #include "platform/HeadlessGlContext.h"
@@ -49,7 +50,15 @@ public:
         // A screen has no alpha: the file shows what the display would.
         std::vector<unsigned char> rgba(context_.pixels(), context_.pixels() + static_cast<size_t>(w) * h * 4);
         for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
-        if (!platform::writePngBottomUp(path.c_str(), w, h, rgba.data())) return false;
+        std::string png, problem;
+        if (!platform::encodePngBottomUp(w, h, rgba.data(), &png)) {
+            fprintf(stderr, "render: %s: the picture does not encode as a PNG\n", path.c_str());
+            return false;
+        }
+        if (!writeToolOutput(path.c_str(), png, &problem)) {
+            fprintf(stderr, "render: %s\n", problem.c_str());
+            return false;
+        }
         printf("wrote %s\n", path.c_str());
         fflush(stdout);  // a long render shows its progress even when its output goes to a file
         return true;
@@ -88,7 +97,7 @@ int runRenderCommand(int argc, char** argv) {
     options.height = request.height;
     options.withoutMultiTexture = request.withoutMultiTexture;
     HeadlessShow headless;
-    if (!headless.load(options)) return 1;
+    if (!headless.load(options, "render", request)) return 1;
     platform::HeadlessGlContext* context = &headless.context();
 
     MomentWriter writer(request, *context);

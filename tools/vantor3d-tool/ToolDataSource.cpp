@@ -65,6 +65,16 @@ bool ToolDataSource::memberPaths(std::vector<std::string>* paths, std::string* p
     return !error;
 }
 
+void LoadFaults::dataFault(const char* path, int line, const char* message) {
+    if (previous_ != nullptr) previous_->dataFault(path, line, message);
+    if (lines_.size() < kKept) lines_.push_back(formatDataReport(path, line, "", message));
+}
+
+void LoadFaults::reportCannotStart(const char* command, const std::string& problem) const {
+    fprintf(stderr, "%s: %s\n", command, problem.c_str());
+    for (const std::string& line : lines_) fprintf(stderr, "  %s\n", line.c_str());
+}
+
 void useDefaultSettings() {
     loadDefaultsText();
     applyDefaults(settings);

@@ -8,6 +8,7 @@
 
 #include "authoring/FolderDataFiles.h"
 #include "render/ClockOverlay.h"
+#include "scene/DataFaults.h"
 
 namespace vantor::tool {
 
@@ -26,6 +27,25 @@ public:
 private:
     std::string folder_;
     std::unique_ptr<FolderDataFiles> folderFiles_;
+};
+
+// The first faults of a load, kept while it lives, to say why a show cannot start.
+class LoadFaults : public DataFaultSink {
+public:
+    LoadFaults() : previous_(setDataFaultSink(this)) {}
+    ~LoadFaults() override { setDataFaultSink(previous_); }
+    LoadFaults(const LoadFaults&) = delete;
+    LoadFaults& operator=(const LoadFaults&) = delete;
+
+    void dataFault(const char* path, int line, const char* message) override;
+    void dataNote(const char*, int, const char*) override {}
+    // "COMMAND: problem" and the faults that may be its cause, one a line, on standard error.
+    void reportCannotStart(const char* command, const std::string& problem) const;
+
+private:
+    static constexpr size_t kKept = 8;
+    DataFaultSink* previous_;
+    std::vector<std::string> lines_;
 };
 
 // The settings the show starts with before any user's file: the defaults text and the display values

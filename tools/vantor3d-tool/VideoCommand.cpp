@@ -139,7 +139,7 @@ int runVideoCommand(int argc, char** argv) {
     options.width = request.width;
     options.height = request.height;
     HeadlessShow headless;
-    if (!headless.load(options)) return 1;
+    if (!headless.load(options, "video", request)) return 1;
     platform::HeadlessGlContext* context = &headless.context();
     headless.start(request);
     if (request.world != nullptr && !enterNamedScene("video", request.world, request.scene)) return 1;
