@@ -121,4 +121,12 @@ void FolderDataFiles::dropReload() {
     reloading_ = false;
 }
 
+size_t FolderDataFiles::bytesHeld() const {
+    size_t bytes = 0;
+    for (const auto& [key, read] : files_)
+        bytes += (read.kept != nullptr ? read.kept->size() : 0) + (read.fresh != nullptr ? read.fresh->size() : 0);
+    for (const auto& retired : retired_) bytes += retired->size();
+    return bytes;
+}
+
 }  // namespace vantor

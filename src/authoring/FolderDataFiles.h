@@ -32,6 +32,8 @@ public:
     // Later opens get what was kept before the reload, and the reload's bytes are freed; the edits count
     // as seen until they change again.
     void dropReload();
+    // The bytes of every file held, kept, read by a reload or retired.
+    size_t bytesHeld() const;
 
 private:
     struct ReadFile {
