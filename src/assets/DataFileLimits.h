@@ -9,7 +9,7 @@ namespace vantor {
 
 struct DataFileLimit {
     uint64_t bytes;
-    const char* kind;  // "a picture", "a mesh", ...
+    const char* kind;  // "picture", "mesh", ...
 };
 
 // The limit for a file by the extension of its name: pictures (.jpg, .jpeg, .tga, .bmp) and meshes

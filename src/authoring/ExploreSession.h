@@ -2,8 +2,8 @@
 // Explore mode: the world drawn as the show draws it, seen from a free camera that the author flies
 // with keys and the mouse. Keys capture the camera's pose into a scene file (a file the session did not
 // make is kept as NAME.bak at the first key), and play the flight so far from its start; keys that could
-// not be written are not dropped without a warning. The lines over the picture say where the camera is, in the keyframes' own forms, and
-// what body is nearest.
+// not be written are not dropped without a warning. The lines over the picture say where the camera is,
+// in the keyframes' own forms, and what body is nearest.
 #include <string>
 #include <vector>
 

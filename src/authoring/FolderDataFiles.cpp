@@ -1,7 +1,5 @@
 #include "authoring/FolderDataFiles.h"
 
-#include <cstring>
-
 #include "assets/DataFileLimits.h"
 #include "platform/Files.h"
 #include "platform/FolderEntries.h"
@@ -34,8 +32,9 @@ std::unique_ptr<std::string> readBytes(const char* member, const std::filesystem
     auto bytes = std::make_unique<std::string>();
     std::string problem;
     if (!platform::readWholeFile(path.string(), *bytes, problem, dataFileLimit(member).bytes)) {
-        const std::string shown = path.string() + ": ";
-        reportDataFault(member, 0, "%s", problem.compare(0, shown.size(), shown) == 0 ? problem.c_str() + shown.size() : problem.c_str());
+        // The reader names the file on disk first; the report names it as the data does.
+        const size_t named = path.string().size() + 2;
+        reportDataFault(member, 0, "%s", problem.size() > named ? problem.c_str() + named : problem.c_str());
         return nullptr;
     }
     return bytes;
