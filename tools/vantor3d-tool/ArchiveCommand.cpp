@@ -154,7 +154,8 @@ private:
 
 // Why a listed member cannot be read, in the reader's own terms.
 std::string unreadableReason(const ArchiveMember& member) {
-    if (member.path.size() > kMaxMemberPath) return member.path + ": its name is longer than 99 characters, which no data file can name";
+    if (member.path.size() > kMaxMemberPath)
+        return member.path + ": its name is longer than 99 characters, which no data file can name";
     return member.path + ": its bytes do not match their CRC";
 }
 

@@ -54,15 +54,18 @@ public:
 
     bool open(MemoryFile& file, const char* path) override {
         const bool opened = inner_ != nullptr ? inner_->open(file, path) : file.OpenMember(path);
-        paths_.insert(foldedMemberPath(path));
+        const std::string folded = foldedMemberPath(path);
+        asked_.insert(folded);
+        if (opened) read_.insert(folded);
         return opened;
     }
-    bool read(const std::string& path) const { return paths_.count(foldedMemberPath(path.c_str())) != 0; }
-    size_t count() const { return paths_.size(); }
+    // Whether a reader has asked for the file (found or not).
+    bool asked(const std::string& path) const { return asked_.count(foldedMemberPath(path.c_str())) != 0; }
+    size_t filesRead() const { return read_.size(); }
 
 private:
     DataFileSource* inner_;
-    std::set<std::string> paths_;
+    std::set<std::string> asked_, read_;
 };
 
 bool endsWithFolded(const std::string& folded, const char* extension) {
@@ -78,7 +81,7 @@ void readUnreachedScenes(ShowSequence& sequence, const std::vector<std::string>&
         const std::string folder = foldedMemberPath(world->sceneDirectory);
         for (const std::string& member : members) {
             const std::string folded = foldedMemberPath(member.c_str());
-            if (opened.read(member) || folded.compare(0, folder.size(), folder) != 0 || !endsWithFolded(folded, ".txt"))
+            if (opened.asked(member) || folded.compare(0, folder.size(), folder) != 0 || !endsWithFolded(folded, ".txt"))
                 continue;
             const std::string name = member.substr(folder.size());
             if (name.find_first_of("\\/") != std::string::npos) continue;
@@ -94,7 +97,7 @@ void readUnreachedScenes(ShowSequence& sequence, const std::vector<std::string>&
 // The pictures and meshes that no data file names, decoded and validated as the loaders would.
 void readUnnamedAssets(AssetService& assets, const std::vector<std::string>& members, const OpenedFiles& opened) {
     for (const std::string& member : members) {
-        if (opened.read(member)) continue;
+        if (opened.asked(member)) continue;
         const std::string folded = foldedMemberPath(member.c_str());
         AssetResult result;
         if (endsWithFolded(folded, ".jpg") || endsWithFolded(folded, ".jpeg"))
@@ -138,7 +141,7 @@ int runCheck(int argc, char** argv) {
         walkSceneSequence(show, [](const SequenceStep&) {});
         readUnreachedScenes(show, members, opened);
         readUnnamedAssets(assets, members, opened);
-        filesRead = opened.count();
+        filesRead = opened.filesRead();
     }
     setDataFaultSink(nullptr);
     for (const std::string& line : problems.lines()) printf("%s\n", line.c_str());

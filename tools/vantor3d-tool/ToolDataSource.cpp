@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
 #include <filesystem>
 
 #include "assets/DataArchive.h"
@@ -58,7 +57,8 @@ bool ToolDataSource::memberPaths(std::vector<std::string>* paths, std::string* p
         }
         if (it->is_directory(error)) continue;
         std::string member;
-        for (const fs::path& part : it->path().lexically_relative(folder_)) member += (member.empty() ? "" : "\\") + part.string();
+        for (const fs::path& part : it->path().lexically_relative(folder_))
+            member += (member.empty() ? "" : "\\") + part.string();
         paths->push_back(member);
     }
     if (error) *problem = folder_ + ": " + error.message();
