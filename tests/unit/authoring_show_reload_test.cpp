@@ -136,7 +136,7 @@ TEST(ShowReload, RefusedReloadsGiveTheirFilesBack) {
     EXPECT_FALSE(bench.reload->poll(ShowReload::kPollSeconds));
     EXPECT_EQ(bench.reload->fault(), "textures\\red.jpg: 2147483648 bytes, more than the 67108864 a picture may have");
     EXPECT_EQ(bench.folder->bytesHeld(), heldAfterFirst);
-    EXPECT_LT(residentBytes(), residentAfterFirst + 4 * kJunk) << "the large file was not read";
+    EXPECT_LT(residentBytes(), residentAfterAll + 4 * kJunk) << "the large file was not read";
 }
 
 }  // namespace
