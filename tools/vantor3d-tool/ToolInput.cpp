@@ -1,6 +1,5 @@
 #include "ToolInput.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
