@@ -20,30 +20,33 @@ block() {
         started { if ($0 == holding) found = 1; line = $0; sub(/^    /, "", line); text = text line "\n" }
         END { if (started && !done) flush() }' "$page" | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'
 }
-# The vantor3d-tool lines of the page's section $1 ("## 1." ...), run as written.
+# The vantor3d-tool lines of the page's section titled $1 ("## N. TITLE"), run as written, each one's
+# output in command-K.out; a video is made two seconds long, which shows as well that the line works.
 run_section_commands() {
-    local line
-    awk -v section="## $1." '
-        /^## / { inside = index($0, section) == 1 }
+    local line k=0
+    awk -v title="$1" '
+        /^## / { inside = ($0 ~ /^## [0-9]+\. / && substr($0, index($0, ". ") + 2) == title) }
         inside && /^    build\/vantor3d-tool / { sub(/^    /, ""); print }' "$page" > commands.txt
-    [[ -s commands.txt ]] || fail "section $1 has no vantor3d-tool line"
+    [[ -s commands.txt ]] || fail "the section '$1' has no vantor3d-tool line"
     while IFS= read -r line; do
-        eval "\"\$tool\"${line#build/vantor3d-tool}" > command.out 2>&1 || fail "'$line': $(cat command.out)"
+        k=$((k + 1))
+        [[ $line == *" video "* ]] && line=$(sed -E 's/--duration [0-9.]+/--duration 2/' <<< "$line")
+        eval "\"\$tool\"${line#build/vantor3d-tool}" > "command-$k.out" 2>&1 || fail "'$line': $(cat "command-$k.out")"
     done < commands.txt
 }
 crlf() { sed 's/$/\r/'; }
 
-run_section_commands 1  # unpack, check
+run_section_commands "A folder to work in"  # unpack, check
 [[ -f mydata/worlds.txt ]] || fail "no unpacked folder"
-grep -q '^checked ' command.out || fail "check printed no summary: $(cat command.out)"
+grep -q '^checked ' command-2.out || fail "check printed no summary: $(cat command-2.out)"
 # The unpacked folder plays as the archive it came from, to the pixel.
 "$tool" render --dir mydata --at 3 --size 160x90 --seed 1 --clock 10:00:00 -o folder.png > /dev/null &&
     "$tool" render --at 3 --size 160x90 --seed 1 --clock 10:00:00 -o archive.png > /dev/null &&
     cmp -s folder.png archive.png || fail "the unpacked folder draws otherwise than the archive"
-run_section_commands 2  # render a still, trace
+run_section_commands "Look at one scene"  # render a still, trace
 [[ -s a0.png ]] || fail "no still of a0.txt"
 
-# Section 3: a flight of seven keys five seconds apart, written as explore mode writes it, made c0.txt
+# A new scene for red_aster: a flight of seven keys five seconds apart, written as explore mode writes it, made c0.txt
 # with the page's head, and led to from b3.txt with the page's two lines.
 scenes=mydata/worlds/red/red_aster/scenes
 example=$(block scene "...")
@@ -76,7 +79,7 @@ for galaxy in on off; do
     grep -A1 'scenes.c0.txt$' trace.txt | tail -1 | grep -q ' blue' || fail "galaxy $galaxy: c0.txt does not lead on to the blue worlds"
 done
 
-# Section 4: the new world.
+# A new world.
 mkdir -p mydata/worlds/mine/scenes
 block "A grey moon with a station beside it." > mydata/worlds/mine/world.txt
 block scene "fout 17 20" > mydata/worlds/mine/scenes/s0.txt
@@ -89,7 +92,8 @@ mv worlds.new mydata/worlds.txt
 "$tool" render --dir mydata --world my_moon --scene s0.txt --time 10 --size 160x90 --seed 1 -o moon.png \
     > render.txt 2>&1 || fail "render: $(cat render.txt)"
 
-run_section_commands 5  # pack
-grep -q '^packed [0-9]* files into mydata.rar' command.out || fail "pack printed no summary: $(cat command.out)"
+run_section_commands "A flight as a video"
+run_section_commands "Into the archive"  # pack
+grep -q '^packed [0-9]* files into mydata.rar' command-1.out || fail "pack printed no summary: $(cat command-1.out)"
 "$tool" --archive mydata.rar check > check.txt || fail "the packed archive: $(cat check.txt)"
 echo "the page's steps work as written"

@@ -52,7 +52,8 @@ int runCommand(int argc, char** argv) {
     }
     for (const CommandEntry& c : commands) {
         if (c.run == nullptr || strcmp(argv[1], c.name) != 0) continue;
-        if (argc == 3 && strcmp(argv[2], "--help") == 0) {
+        // COMMAND --help is the command's usage, unless its usage points to a --help of its own.
+        if (argc == 3 && strcmp(argv[2], "--help") == 0 && strstr(c.usage, "--help") == nullptr) {
             printf("usage: vantor3d-tool %s\n", c.usage);
             return fflush(stdout) == 0 ? 0 : 1;
         }
