@@ -78,6 +78,9 @@ language_text() {
     awk -v key="#$2#" '{ sub(/\r$/, "") } found { print; exit } tolower($0) == key { found = 1 }' "$1"
 }
 
+# The same text as a window title shows it: without its access key's "&".
+caption_text() { language_text "$1" "$2" | sed 's/&\(.\)/\1/'; }
+
 # start_show ARCHIVE ARGUMENTS...: vantor3d (the test's $exe) with the test's settings folder; sets
 # show_pid, show_log and show_out. The settings are written beforehand with store_settings.
 start_show() {

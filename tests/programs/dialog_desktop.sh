@@ -39,7 +39,7 @@ volume=$(stored_value Volume)
 # About... is the last control of the right-hand column; Return on a push button presses it.
 show_about() {
     find_about() {
-        about=$(window_named "$(language_text "$english" about)") && [[ -n $about ]] &&
+        about=$(window_named "$(caption_text "$english" about)") && [[ -n $about ]] &&
             xwininfo -id "$about" | grep -q IsViewable
     }
     wait_for 20 find_about || fail "the About dialog did not open"
