@@ -12,6 +12,7 @@
 #include "platform/HostWindow.h"
 #include "platform/MessageBox.h"
 #include "platform/PreviewWindow.h"
+#include "platform/TerminationSignals.h"
 #include "settings/ConfigurationDialog.h"
 #include "settings/DefaultsText.h"
 #include "settings/Settings.h"
@@ -192,6 +193,7 @@ int runScreensaver(int argc, char** argv) {
         }
     }
     platform::closeDisplays();
+    platform::endByCaughtSignal();
     return result;
 }
 

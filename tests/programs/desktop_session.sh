@@ -55,6 +55,8 @@ wait_for() {
 }
 
 # wait_exit SECONDS PID: true once PID has ended; its exit code (when it is our child) is left in exit_code.
+# A show that SIGTERM ended does its take-down, then ends by the signal: the status a shell reports.
+sigterm_status=$((128 + 15))
 wait_exit() {
     local tries=$(($1 * 10)) pid=$2 i
     for i in $(seq "$tries"); do
