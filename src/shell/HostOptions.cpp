@@ -281,7 +281,7 @@ std::string usageText(const char* program, const std::string& settingsPlace) {
             "  --fps, --no-fps                  the frame rate\n"
             "  --galaxy, --no-galaxy            the galaxy scenes\n"
             "  --wide-screen, --no-wide-screen  bars at the top and bottom (16:9)\n"
-            "  --camera-speed N                 0 (calm) to 3 (fastest)\n"
+            "  --camera-speed N                 0 (normal), 1 (fast), 2 (very fast) or 3 (fastest)\n"
             "\n"
             "Settings are kept in %s.\n",
             program, settingsPlace.c_str());

@@ -51,11 +51,16 @@ grep -q '^ExecStart=/usr/bin/vantor3d --idle ' "$work/root/usr/lib/systemd/user/
     fail "the user unit does not run the watcher"
 for program in vantor3d vantor3d-tool; do
     binary=$work/root/usr/bin/$program
-    ! readelf -S "$binary" | grep -q '\.comment' || fail "$program keeps its .comment section"
-    readelf -d "$binary" | grep -q 'BIND_NOW' || fail "$program is not linked with -z now"
-    readelf -l "$binary" | grep -q 'GNU_RELRO' || fail "$program has no read-only relocations"
-    readelf -W --dyn-syms "$binary" | grep -q '__stack_chk_fail' || fail "$program has no stack protector"
-    readelf -W --dyn-syms "$binary" | grep -q '_chk@' || fail "$program calls no fortified C library function"
+    # Read whole before they are searched: grep -q would end a pipe early.
+    sections=$(readelf -S "$binary")
+    dynamic=$(readelf -d "$binary")
+    segments=$(readelf -l "$binary")
+    symbols=$(readelf -W --dyn-syms "$binary")
+    ! grep -q '\.comment' <<<"$sections" || fail "$program keeps its .comment section"
+    grep -q 'BIND_NOW' <<<"$dynamic" || fail "$program is not linked with -z now"
+    grep -q 'GNU_RELRO' <<<"$segments" || fail "$program has no read-only relocations"
+    grep -q '__stack_chk_fail' <<<"$symbols" || fail "$program has no stack protector"
+    grep -q '_chk@' <<<"$symbols" || fail "$program calls no fortified C library function"
 done
 for size in 48 128 256; do
     picture=$work/root/usr/share/icons/hicolor/${size}x${size}/apps/vantor3d.png

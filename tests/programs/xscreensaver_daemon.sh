@@ -27,9 +27,9 @@ if [[ $(id -u) == 0 ]]; then
     as_user=(runuser -u nobody --)
 fi
 hack_log=$home/show.log
-# No fading and no splash: the test watches the hack, not the daemon's effects. The hack's line starts
-# with the program, as a user's does: the daemon names the child after its first word. The hack's
-# environment comes from the daemon's.
+# No fading and no splash: the test watches the hack, not the daemon's effects. The hack's line is the
+# one the documents give, with the program where a user has "vantor3d": the daemon names the child
+# after the program, and the hack's environment comes from the daemon's.
 cat >"$home/.xscreensaver" <<SETTINGS
 mode: one
 selected: 0
@@ -40,7 +40,7 @@ unfade: False
 splash: False
 dpmsEnabled: False
 programs: \\
-  GL: $exe --archive $home/show.rar --no-music --galaxy \\n\\
+  GL: "Vantor 3D" $exe --archive $home/show.rar --no-music --galaxy \\n\\
   popsquares --root \\n
 SETTINGS
 [[ ${#as_user[@]} == 0 ]] || chown -R nobody "$home"
