@@ -255,7 +255,7 @@ const TrackBarState& ConfigurationDialogModel::trackBar(int id) const {
 std::string ConfigurationDialogModel::aboutCaption() const { return withoutAccessKey(text_.text("about")); }
 
 std::string ConfigurationDialogModel::storeFailureText() const {
-    return "The settings could not be written to " + settingsFilePath();
+    return text_.text("settings_not_stored") + " " + settingsFilePath();
 }
 
 }  // namespace vantor

@@ -33,7 +33,7 @@ const char kLanguage[] =
     "#speed_3#\r\nFastest\r\n"
     "#wide_screen#\r\nWide\r\n#products#\r\nProducts\r\n#visit_our_official_web-site#\r\nOur site\r\n"
     "#visit...#\r\nVisit\r\n#about#\r\nAbout &us\r\n#restore_defaults#\r\nRestore\r\n#ok#\r\nYes\r\n"
-    "#cancel#\r\nNo\r\n#about_window_text#\r\nA%B%%D%E%F%G%H\r\n";
+    "#cancel#\r\nNo\r\n#settings_not_stored#\r\nNot stored in\r\n#about_window_text#\r\nA%B%%D%E%F%G%H\r\n";
 
 DisplayMode mode(int width, int height, int bits, int refresh = 60) {
     DisplayMode made;
@@ -359,7 +359,7 @@ TEST_F(ConfigurationDialog, OkThatCannotWriteSaysSoAndKeepsTheDialogOpen) {
     testing_support::ScopedEnvironment blockedHome("XDG_CONFIG_HOME", blocked.c_str());
     ConfigurationDialogModel& dialog = opened();
     EXPECT_EQ(dialog.press(kOkButton), DialogOutcome::StoreFailed);
-    EXPECT_NE(dialog.storeFailureText().find(blocked), std::string::npos);
+    EXPECT_EQ(dialog.storeFailureText().rfind("Not stored in " + blocked, 0), 0u);
 }
 
 TEST(DisplayModeList, KeepsLargeEnoughModesOnceEachInTheirOrder) {
