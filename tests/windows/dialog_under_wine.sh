@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Windows settings dialog under Wine, driven from the keyboard as a user would: labels from the
 # text table (German under a German locale), OK (Return) stores in the registry, Escape and Cancel
-# store nothing, the volume moves by pages only, About opens and closes, /c names the owner, and a key
-# that cannot be written is reported while the dialog stays open.
+# store nothing, the volume follows arrow keys and pages, About opens and closes, /c names the owner,
+# and a key that cannot be written is reported while the dialog stays open.
 # Usage: dialog_under_wine.sh VANTOR3D_SCR SAVER_HOST_EXE LANGUAGE_EN LANGUAGE_DE
 set -euo pipefail
 saver_file=$1
@@ -33,27 +33,27 @@ run_dialog "$english_title" space Tab space Return
 [[ $(registry_value "$key" Volume) == 0x4b ]] || fail "Volume changed to '$(registry_value "$key" Volume)'"
 
 # The volume bar is four steps down the focus chain (VSync, default gamma, music, volume; the gamma
-# bar is disabled). Arrow keys are line steps and leave the volume alone, its thumb put back; Page
-# Down moves it a page.
+# bar is disabled). Arrow keys move it by one, bar and label together; Page Down by a page.
 wine reg delete "$key" /f >/dev/null
-thumb_back() {
+moved_by_arrows() {
     local position
     position=$(control_state 1026 position)
-    [[ $position == 75 ]] || fail "after arrow keys the volume bar stands at '$position', not 75"
-    [[ $(control_state 1017 text) == "$(language_text "$english" volume) (75%)" ]] || fail "the volume label says '$(control_state 1017 text)'"
+    [[ $position == 74 ]] || fail "after arrow keys the volume bar stands at '$position', not 74"
+    [[ $(control_state 1017 text) == "$(language_text "$english" volume) (74%)" ]] || fail "the volume label says '$(control_state 1017 text)'"
     xdotool key Return
 }
-after_keys=thumb_back run_dialog "$english_title" Tab Tab Tab Tab Left Left Right
-[[ $(registry_value "$key" Volume) == 0x4b ]] || fail "arrow keys changed the volume to '$(registry_value "$key" Volume)'"
+after_keys=moved_by_arrows run_dialog "$english_title" Tab Tab Tab Tab Left Left Right
+[[ $(registry_value "$key" Volume) == 0x4a ]] || fail "arrow keys took the volume to '$(registry_value "$key" Volume)', not 74 (0x4a)"
+wine reg delete "$key" /f >/dev/null
 run_dialog "$english_title" Tab Tab Tab Tab Page_Down Left Return
-[[ $(registry_value "$key" Volume) == 0x55 ]] || fail "a page step took the volume to '$(registry_value "$key" Volume)', not 85 (0x55)"
+[[ $(registry_value "$key" Volume) == 0x54 ]] || fail "a page step and an arrow key took the volume to '$(registry_value "$key" Volume)', not 84 (0x54)"
 
 # About... opens a dialog of its own; Return closes it, Escape then the settings dialog.
 show_about() {
     focus_control 1008
     xdotool key Return
     find_about() {
-        about=$(window_named "$(language_text "$english" about)") && [[ -n $about ]] && xwininfo -id "$about" | grep -q IsViewable
+        about=$(window_named "$(caption_text "$english" about)") && [[ -n $about ]] && xwininfo -id "$about" | grep -q IsViewable
     }
     wait_for 20 find_about || fail "the About dialog did not open"
     xdotool windowfocus --sync "$about" key Return
