@@ -60,15 +60,22 @@ void layOut(HWND window, TextBox& box) {
     const int widest = (work.right - work.left) - (outside.right - outside.left) - 2 * margin;
     const int tallest = (work.bottom - work.top) - (outside.bottom - outside.top) - 3 * margin - buttonHeight;
     DWORD scrolling = 0;
+    if (textHeight > tallest) {
+        scrolling |= WS_VSCROLL | ES_AUTOVSCROLL;
+        textWidth += GetSystemMetrics(SM_CXVSCROLL);
+    }
     if (textWidth > widest) scrolling |= WS_HSCROLL | ES_AUTOHSCROLL;
-    if (textHeight > tallest) scrolling |= WS_VSCROLL | ES_AUTOVSCROLL;
     textWidth = std::min(textWidth, widest);
     textHeight = std::min(textHeight, tallest);
 
-    HWND text = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", box.text.c_str(),
+    HWND text = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
                                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_READONLY | scrolling, margin,
                                 margin, textWidth, textHeight, window, reinterpret_cast<HMENU>(kTextId), nullptr, nullptr);
+    // The font first, so the text is laid out in it; then shown from its first line.
     SendMessageW(text, WM_SETFONT, reinterpret_cast<WPARAM>(box.font), FALSE);
+    SetWindowTextW(text, box.text.c_str());
+    // Posted: the edit control scrolls to its caret once more as the box first shows.
+    PostMessageW(text, WM_VSCROLL, SB_TOP, 0);
     const int clientWidth = textWidth + 2 * margin;
     const int clientHeight = textHeight + buttonHeight + 3 * margin;
     HWND ok = CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
