@@ -14,6 +14,7 @@
 //                                   standard streams of its own; prints its exit code
 //   saver_host texts PREFIX         the class, scroll bars and text of every control of the first
 //                                   visible window whose title starts with PREFIX
+//   saver_host click PREFIX TEXT    clicks the control showing TEXT in that window
 #include <windows.h>
 #include <aclapi.h>
 
@@ -251,15 +252,46 @@ BOOL CALLBACK matchTitle(HWND window, LPARAM data) {
     return TRUE;
 }
 
-int texts(const std::wstring& prefix) {
+HWND windowTitled(const std::wstring& prefix) {
     TitleSearch search{prefix};
     EnumWindows(matchTitle, reinterpret_cast<LPARAM>(&search));
+    if (search.found == nullptr) std::printf("no window titled %s...\n", utf8(prefix).c_str());
+    return search.found;
+}
+
+int texts(const std::wstring& prefix) {
+    HWND window = windowTitled(prefix);
+    if (window == nullptr) return 1;
+    std::printf("window: %s\n", utf8(windowText(window)).c_str());
+    EnumChildWindows(window, printControl, 0);
+    return 0;
+}
+
+struct TextSearch {
+    std::wstring text;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK matchText(HWND control, LPARAM data) {
+    auto& search = *reinterpret_cast<TextSearch*>(data);
+    if (IsWindowVisible(control) && controlText(control) == search.text) {
+        search.found = control;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+int click(const std::wstring& prefix, const std::wstring& text) {
+    HWND window = windowTitled(prefix);
+    if (window == nullptr) return 1;
+    TextSearch search{text};
+    EnumChildWindows(window, matchText, reinterpret_cast<LPARAM>(&search));
     if (search.found == nullptr) {
-        std::printf("no window titled %s...\n", utf8(prefix).c_str());
+        std::printf("no control showing %s\n", utf8(text).c_str());
         return 1;
     }
-    std::printf("window: %s\n", utf8(windowText(search.found)).c_str());
-    EnumChildWindows(search.found, printControl, 0);
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(search.found, BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
     return 0;
 }
 
@@ -333,12 +365,13 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"focus" && argc == 3) return focus(_wtoi(argv[2]));
     if (command == L"lock" && argc == 2) return lockSettings();
     if (command == L"texts" && argc == 3) return texts(argv[2]);
+    if (command == L"click" && argc == 4) return click(argv[2], argv[3]);
     if ((command == L"answer" || command == L"console") && argc >= 3) {
         std::wstring arguments;
         for (int i = 3; i < argc; ++i) arguments += (i > 3 ? L" " : L"") + std::wstring(argv[i]);
         return command == L"answer" ? answer(argv[2], arguments) : console(argv[2], arguments);
     }
     std::fprintf(stderr, "usage: saver_host preview SAVER colon|space | owner SAVER colon|space|none|garbage | answer SAVER ARGS... | "
-                         "control ID | focus ID | lock | console SAVER ARGS... | texts PREFIX\n");
+                         "control ID | focus ID | lock | console SAVER ARGS... | texts PREFIX | click PREFIX TEXT\n");
     return 2;
 }
