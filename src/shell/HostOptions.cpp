@@ -244,6 +244,12 @@ std::string usageText(const platform::HelpFacts& facts, const std::string& setti
         ? "  --window-id ID      draw into X window ID (also -window-id ID, or $XSCREENSAVER_WINDOW)\n"
           "  --root, -root       draw into the X root window\n"
         : "";
+    // Only where no screen saver host starts the show.
+    const char* idleOption = facts.idleOption
+        ? "  --idle MINUTES      stay in the session and start the show (with the other options) each\n"
+          "                      time it has been idle for MINUTES (such as 10 or 0.5); for Wayland\n"
+          "                      desktops, where no screen saver host runs (see docs/WAYLAND.md)\n"
+        : "";
     char text[4096];
     snprintf(text, sizeof text,
             "Usage: %s [switch] [options]\n"
@@ -262,9 +268,7 @@ std::string usageText(const platform::HelpFacts& facts, const std::string& setti
             "  --seed N            start the random choices from N\n"
             "  --frames N          stop after N frames\n"
             "  --stats             print figures on exit\n"
-            "  --idle MINUTES      stay in the session and start the show (with the other options) each\n"
-            "                      time it has been idle for MINUTES (such as 10 or 0.5); for Wayland\n"
-            "                      desktops, where no screen saver host runs (see docs/WAYLAND.md)\n"
+            "%s"
             "  --help              this text\n"
             "\n"
             "For authors (see %s):\n"
@@ -288,7 +292,7 @@ std::string usageText(const platform::HelpFacts& facts, const std::string& setti
             "  --camera-speed N                 0 (normal), 1 (fast), 2 (very fast) or 3 (fastest)\n"
             "\n"
             "Settings are kept in %s.\n",
-            facts.programName, xWindowOptions, facts.authoringGuide, settingsPlace.c_str());
+            facts.programName, xWindowOptions, idleOption, facts.authoringGuide, settingsPlace.c_str());
     return text;
 }
 

@@ -28,7 +28,7 @@ check_help() {
     grep -q '^Usage: vantor3d.scr \[switch\] \[options\]$' "$text" || fail "$where: no usage line naming vantor3d.scr: $(cat "$text")"
     grep -q -- '--camera-speed N' "$text" || fail "$where: the help stops short: $(cat "$text")"
     grep -q 'see AUTHORING.txt beside vantor3d-tool.exe' "$text" || fail "$where: the authors are not sent to the guide that ships"
-    ! grep -q -- '--window-id\|--root\|XSCREENSAVER' "$text" || fail "$where: the help lists options of X: $(grep -- '--window-id\|--root\|XSCREENSAVER' "$text")"
+    ! grep -q -- '--window-id\|--root\|XSCREENSAVER\|--idle' "$text" || fail "$where: the help lists what Windows does not offer: $(grep -- '--window-id\|--root\|XSCREENSAVER\|--idle' "$text")"
     return 0
 }
 

@@ -3,7 +3,7 @@
 namespace vantor::platform {
 
 const HelpFacts& helpFacts() {
-    static const HelpFacts facts{"vantor3d", "docs/AUTHORING.md", true};
+    static const HelpFacts facts{"vantor3d", "docs/AUTHORING.md", true, true};
     return facts;
 }
 
