@@ -1,5 +1,10 @@
 # The Debian package, built and checked (see debian_package.sh).
-add_test(NAME debian_package COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/debian_package.sh ${CMAKE_BINARY_DIR})
+if(VANTOR_SANITIZE)
+  set(package_flags sanitized)
+else()
+  set(package_flags hardened)
+endif()
+add_test(NAME debian_package COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/debian_package.sh ${CMAKE_BINARY_DIR} ${package_flags})
 set_tests_properties(debian_package PROPERTIES TIMEOUT 300)
 
 # The manual pages the package carries, against the programs' own lists.

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Debian package as the build makes it: lintian finds no error, it holds the files a user needs,
 # and the programs unpacked from it run.
-# Usage: debian_package.sh BUILD_DIR
+# Usage: debian_package.sh BUILD_DIR hardened|sanitized
 set -euo pipefail
 build=$1
+flags=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() {
@@ -19,8 +20,12 @@ deb=${debs[0]}
 
 lintian --fail-on error --display-info "$deb" >"$work/lintian.log" 2>&1 || fail "lintian: $(cat "$work/lintian.log")"
 grep '^[EW]:' "$work/lintian.log" || true
-# Built with Debian's hardening flags, and stripped the way Debian strips.
-! grep -E 'hardening-no-|binary-has-unneeded-section' "$work/lintian.log" || fail "lintian finds the programs not hardened or not stripped"
+# Built with Debian's hardening flags (a sanitizer build has its own instead), and stripped the way
+# Debian strips.
+if [[ $flags == hardened ]]; then
+    ! grep -E 'hardening-no-' "$work/lintian.log" || fail "lintian finds the programs not hardened"
+fi
+! grep -E 'binary-has-unneeded-section' "$work/lintian.log" || fail "lintian finds the programs not stripped"
 
 # The dependencies come from the linked libraries.
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -57,6 +62,7 @@ for program in vantor3d vantor3d-tool; do
     segments=$(readelf -l "$binary")
     symbols=$(readelf -W --dyn-syms "$binary")
     ! grep -q '\.comment' <<<"$sections" || fail "$program keeps its .comment section"
+    [[ $flags == hardened ]] || continue
     grep -q 'BIND_NOW' <<<"$dynamic" || fail "$program is not linked with -z now"
     grep -q 'GNU_RELRO' <<<"$segments" || fail "$program has no read-only relocations"
     grep -q '__stack_chk_fail' <<<"$symbols" || fail "$program has no stack protector"
