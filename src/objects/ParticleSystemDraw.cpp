@@ -42,22 +42,12 @@ void endGlowingSprites() {
 
 bool isZero(const Vec3& v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
 
-// Specks brighter the nearer they are, each fixed in space until the camera leaves it behind or comes
-// too close; then it is placed afresh around the camera. Drifts are per frame, not per second.
-void drawDust(ParticleSystem& dust, const Camera& camera, const ScreenAxes& axes) {
-    const Vec3& c = camera.position;
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_LIGHTING);
-    glBindTexture(GL_TEXTURE_2D, dust.texture);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    // All specks in one draw: a matrix change per speck would make the driver draw each on its own.
-    glBegin(GL_TRIANGLES);
+// Each speck stays fixed in space until the camera leaves it behind or comes too close; then it is
+// placed afresh around the camera. Drifts are per frame, not per second. Drawn or not, every frame
+// moves the specks once.
+void moveDust(ParticleSystem& dust, const Vec3& c) {
     for (int i = 0; i < dust.count; ++i) {
         Vec3& p = dust.positions[i];
-        // Brightest 40 units away, black (invisible when added) from 150.
-        const float e = easeInOut((length(p - c) - 40.0f) / 110.0f, 0.2f, 0.2f);
-        glColor4f(1.0f - e, 1.0f - e, 1.0f - e, 0.8f);
-        emitFacingQuadAt(p, axes.right, axes.up, dust.size);
         p += dust.velocities[i];
         dust.velocities[i] += dust.accelerations[i];
         const float d = length(p - c);
@@ -70,7 +60,26 @@ void drawDust(ParticleSystem& dust, const Camera& camera, const ScreenAxes& axes
             randomInt();  // a lifetime, as at creation: drawn, never kept
         }
     }
+}
+
+// Specks brighter the nearer they are, drawn where they stand, then moved.
+void drawDust(ParticleSystem& dust, const Camera& camera, const ScreenAxes& axes) {
+    const Vec3& c = camera.position;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    glBindTexture(GL_TEXTURE_2D, dust.texture);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    // All specks in one draw: a matrix change per speck would make the driver draw each on its own.
+    glBegin(GL_TRIANGLES);
+    for (int i = 0; i < dust.count; ++i) {
+        const Vec3& p = dust.positions[i];
+        // Brightest 40 units away, black (invisible when added) from 150.
+        const float e = easeInOut((length(p - c) - 40.0f) / 110.0f, 0.2f, 0.2f);
+        glColor4f(1.0f - e, 1.0f - e, 1.0f - e, 0.8f);
+        emitFacingQuadAt(p, axes.right, axes.up, dust.size);
+    }
     glEnd();
+    moveDust(dust, c);
     glDepthMask(GL_TRUE);
     glEnable(GL_LIGHTING);
     glEnable(GL_DEPTH_TEST);
@@ -101,6 +110,10 @@ void drawCircle(const ParticleSystem& ring, const ScreenAxes& axes, const Vec3& 
 }
 
 }  // namespace
+
+void ParticleSystem::SkipDraw(const Camera& camera) {
+    if (mode == kDust) moveDust(*this, camera.position);
+}
 
 void ParticleSystem::Draw(const Camera& camera) {
     if (mode != kDust && mode != kLine && mode != kCircle) return;

@@ -2,6 +2,8 @@
 
 #include "platform/OpenGl.h"
 
+#include <algorithm>
+
 #include "render/WideScreenBars.h"
 #include "scene/SceneObject.h"
 #include "settings/Settings.h"
@@ -26,14 +28,68 @@ void placeCamera(const Camera& camera) {
     glLightfv(GL_LIGHT1, GL_POSITION, sun);
 }
 
+void skipPass(const ObjectRegistry* list, const Camera& camera) {
+    if (list == nullptr) return;
+    for (SceneObject* object : *list) object->SkipDraw(camera);
+}
+
+// The passes of a frame in drawing order, the space dust last when it is on.
+template <typename EachList, typename Dust>
+void forEachPass(const FrameSources& sources, EachList eachList, Dust dust) {
+    eachList(sources.firstPass);
+    eachList(sources.worldObjects);
+    eachList(sources.dynamicObjects);
+    eachList(sources.postPass);
+    if (sources.spaceDustEnabled && sources.spaceDust != nullptr) dust(*sources.spaceDust);
+}
+
+// Everything outside the box of the pixels the objects will read is left undrawn.
+void scissorToDepthReads(const FrameSources& sources, const Camera& camera) {
+    int left = 0, bottom = 0, right = -1, top = -1;
+    auto readsOf = [&](const ObjectRegistry* list) {
+        if (list == nullptr) return;
+        for (SceneObject* object : *list) {
+            int x = 0, y = 0;
+            if (!object->depthReadPixel(camera, &x, &y)) continue;
+            if (right < left) {
+                left = right = x;
+                bottom = top = y;
+            }
+            left = std::min(left, x);
+            right = std::max(right, x);
+            bottom = std::min(bottom, y);
+            top = std::max(top, y);
+        }
+    };
+    forEachPass(sources, readsOf, [](SceneObject&) {});
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, bottom, right - left + 1, top - bottom + 1);
+}
+
+// A frame passed without drawing: the objects' own steps of drawing and the frame-rate window's count.
+void skipFrame(const FrameSources& sources, FrameRateWindow& frameRate) {
+    if (sources.worldObjects == nullptr || sources.camera == nullptr) return;
+    const Camera& camera = *sources.camera;
+    forEachPass(
+        sources, [&](const ObjectRegistry* list) { skipPass(list, camera); },
+        [&](SceneObject& dust) { dust.SkipDraw(camera); });
+    frameRate.tick();
+    frameRate.countFrame();
+}
+
 }  // namespace
 
 void composeFrame(const FrameSources& sources, FrameRateWindow& frameRate) {
+    if (sources.drawing == FrameDrawing::Skipped) {
+        skipFrame(sources, frameRate);
+        return;
+    }
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (sources.worldObjects == nullptr || sources.camera == nullptr) return;
 
     const Camera& camera = *sources.camera;
     placeCamera(camera);
+    if (sources.drawing == FrameDrawing::DepthReadsOnly) scissorToDepthReads(sources, camera);
     glEnable(GL_TEXTURE_2D);
 
     drawPass(sources.firstPass, camera);
@@ -54,6 +110,7 @@ void composeFrame(const FrameSources& sources, FrameRateWindow& frameRate) {
     if (sources.authorLines != nullptr) drawAuthorLines(*sources.authorLines);
     frameRate.countFrame();
     glFlush();
+    glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace vantor

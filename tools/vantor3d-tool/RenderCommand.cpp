@@ -1,5 +1,10 @@
 // render: stills of the show drawn headless, as PNG files. The same start-up and frame steps as the
-// saver, at a fixed step of 1/60 s.
+// saver, at a fixed step of 1/60 s. The frames before a moment are stepped without drawing but for the
+// flares' depth reads, unless --every-frame; should a flare's fade not be settled by then, the render
+// runs again drawing every frame.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -24,6 +29,7 @@
 #include "settings/SettingsStore.h"
 #include "shell/DisplayGeometry.h"
 #include "shell/ShowStartUp.h"
+#include "show/ShowFastForward.h"
 #include "show/ShowSequence.h"
 
 namespace vantor::tool {
@@ -40,8 +46,8 @@ public:
             due_.push_back({static_cast<long>(std::lround(request.moments[i] / kStep)), i});
         std::sort(due_.begin(), due_.end());
     }
-    long lastFrame() const { return due_.empty() ? 0 : due_.back().frame; }
-    bool done() const { return next_ == due_.size(); }
+    // The next frame a file is due at; -1 when none is left.
+    long nextDue() const { return next_ < due_.size() ? due_[next_].frame : -1; }
     // After frame `frame` is complete: writes the files due at it. False when one cannot be written.
     bool frameDone(long frame) {
         for (; next_ < due_.size() && due_[next_].frame == frame; ++next_)
@@ -94,6 +100,62 @@ bool enterScene(const RenderRequest& request) {
     return true;
 }
 
+// The show's frames as the tool draws them: whole frames swapped, the frames on the way to one either
+// skipped or drawn for their depth reads (or whole, with --every-frame).
+class ToolFrames : public FramesOnTheWay {
+public:
+    ToolFrames(const RenderRequest& request, platform::HeadlessGlContext& context)
+        : request_(request), context_(context) {}
+    void skipFrame() override { compose(FrameDrawing::Skipped); }
+    void drawDepthReads() override {
+        if (request_.everyFrame)
+            drawWhole();
+        else
+            compose(FrameDrawing::DepthReadsOnly);
+    }
+    void drawWhole() {
+        compose(FrameDrawing::Whole);
+        context_.swapBuffers();
+    }
+    long depthReadFrames(long target) const {
+        return request_.everyFrame ? target + 1 : std::lround(request_.depthReadSeconds / kStep);
+    }
+
+private:
+    void compose(FrameDrawing drawing) {
+        composeShowFrame(show, frameRate_, request_.clockGiven ? &request_.clock : nullptr, nullptr, drawing);
+        frameRate_.advance();
+    }
+    const RenderRequest& request_;
+    platform::HeadlessGlContext& context_;
+    SteppedFrameRate frameRate_{kStep};
+};
+
+// The exit of a render whose flares' fades were not settled at a moment.
+constexpr int kNeedsEveryFrame = 75;
+
+int renderStills(const RenderRequest& request);
+
+// A render without --every-frame runs in a child process, so that when it finds a moment it cannot
+// reach exactly, this one draws every frame from a clean start. Forked before any thread is started.
+int renderOrDrawEveryFrame(RenderRequest request) {
+    if (request.everyFrame) return renderStills(request);
+    if (!request.seedGiven) {
+        request.seed = static_cast<uint32_t>(time(nullptr));
+        request.seedGiven = true;
+        printf("seed %u\n", request.seed);
+    }
+    fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) _exit(renderStills(request));
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child) return renderStills(request);
+    if (!WIFEXITED(status)) return 1;
+    if (WEXITSTATUS(status) != kNeedsEveryFrame) return WEXITSTATUS(status);
+    request.everyFrame = true;
+    return renderStills(request);
+}
+
 }  // namespace
 
 int runRenderCommand(int argc, char** argv) {
@@ -103,6 +165,12 @@ int runRenderCommand(int argc, char** argv) {
         fprintf(stderr, "%s\n", problem.c_str());
         return 2;
     }
+    return renderOrDrawEveryFrame(request);
+}
+
+namespace {
+
+int renderStills(const RenderRequest& request) {
     ToolDataSource data;
     if (request.folder != nullptr) data.useFolder(request.folder);
     if (!data.install("render")) return 1;
@@ -132,32 +200,38 @@ int runRenderCommand(int argc, char** argv) {
         }
     }
 
-    const uint32_t seed = request.seedGiven ? request.seed : static_cast<uint32_t>(time(nullptr));
-    if (!request.seedGiven) printf("seed %u\n", seed);
-    show.start(seed);
+    show.start(request.seed);
 
-    long lastFrame = writer.lastFrame();
+    // Show frames are counted from the show's first; the loading screen's came before them.
+    const long loadingFrames = frame;
+    ToolFrames frames(request, *context);
+    long next = 0;
+    auto reach = [&](long target) {
+        if (stepToFrame(show, next, target, kStep, frames.depthReadFrames(target), frames)) {
+            frames.drawWhole();
+            next = target + 1;
+            return true;
+        }
+        fprintf(stderr, "render: a flare's fade at frame %ld needs frames further back than were drawn; "
+                        "drawing every frame\n", target);
+        return false;
+    };
     if (request.world != nullptr) {
         if (!enterScene(request)) return 1;
         // Scene time runs at the time-scale factor; the still is the first frame at or past T.
-        frame = 0;
-        lastFrame = static_cast<long>(std::ceil(request.sceneTime / (kStep * sceneClock.timeScale) - 1e-9));
-    }
-
-    SteppedFrameRate frameRate(kStep);
-    for (double delta = 0.0; frame <= lastFrame; ++frame, delta = kStep) {
-        show.stepFrame(delta);
-        composeShowFrame(show, frameRate, request.clockGiven ? &request.clock : nullptr);
-        context->swapBuffers();
-        frameRate.advance();
-        if (request.world != nullptr) {
-            if (frame == lastFrame && !writer.write(request.output)) return 1;
-        } else if (!writer.frameDone(frame)) {
-            return 1;
+        const long target = static_cast<long>(std::ceil(request.sceneTime / (kStep * sceneClock.timeScale) - 1e-9));
+        if (!reach(target)) return kNeedsEveryFrame;
+        if (!writer.write(request.output)) return 1;
+    } else {
+        for (long due = writer.nextDue(); due >= 0; due = writer.nextDue()) {
+            if (!reach(due - loadingFrames)) return kNeedsEveryFrame;
+            if (!writer.frameDone(due)) return 1;
         }
     }
     shutdownOpenGL();
     return 0;
 }
+
+}  // namespace
 
 }  // namespace vantor::tool

@@ -94,6 +94,11 @@ bool parseRenderRequest(int argc, char** argv, RenderRequest* request, std::stri
             request->sequentialLoad = request->glMipmaps = true;
         } else if (strcmp(a, "--unshared") == 0) {
             request->unshared = true;
+        } else if (strcmp(a, "--every-frame") == 0) {
+            request->everyFrame = true;
+        } else if (strcmp(a, "--depth-reads") == 0) {
+            if (!parseSeconds(value, &request->depthReadSeconds)) return fail("needs seconds (0 to 86400)");
+            ++i;
         } else {
             *problem = std::string("render: unknown argument '") + a + "'";
             return false;
