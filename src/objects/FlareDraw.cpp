@@ -136,7 +136,7 @@ bool Flare::depthReadPixel(const Camera& camera, int* x, int* y) {
     if (parentHidden(parent) || !projectSource(camera, &source)) return false;
     *x = static_cast<int>(source.x);
     *y = static_cast<int>(source.y);
-    return insideWindow(*x, *y);
+    return true;
 }
 
 void Flare::SkipDraw(const Camera& camera) {

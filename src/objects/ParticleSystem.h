@@ -20,6 +20,8 @@ public:
     void Draw(const Camera& camera) override;
     // The space dust's drift and its specks placed afresh, for a frame not drawn.
     void SkipDraw(const Camera& camera) override;
+    // Space dust unseen draws its last speck only, which leaves GL as all of them do.
+    void DrawUnseen(const Camera& camera) override;
     // Runs the animation cycle on the unscaled elapsed time.
     void Update(double elapsedSeconds) override;
     // Makes the per-particle arrays and scatters the particles around the position.

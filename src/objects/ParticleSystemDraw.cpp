@@ -62,8 +62,8 @@ void moveDust(ParticleSystem& dust, const Vec3& c) {
     }
 }
 
-// Specks brighter the nearer they are, drawn where they stand, then moved.
-void drawDust(ParticleSystem& dust, const Camera& camera, const ScreenAxes& axes) {
+// Specks brighter the nearer they are, drawn where they stand (from speck `first` on), then moved.
+void drawDust(ParticleSystem& dust, const Camera& camera, const ScreenAxes& axes, int first = 0) {
     const Vec3& c = camera.position;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
@@ -71,7 +71,7 @@ void drawDust(ParticleSystem& dust, const Camera& camera, const ScreenAxes& axes
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     // All specks in one draw: a matrix change per speck would make the driver draw each on its own.
     glBegin(GL_TRIANGLES);
-    for (int i = 0; i < dust.count; ++i) {
+    for (int i = first; i < dust.count; ++i) {
         const Vec3& p = dust.positions[i];
         // Brightest 40 units away, black (invisible when added) from 150.
         const float e = easeInOut((length(p - c) - 40.0f) / 110.0f, 0.2f, 0.2f);
@@ -113,6 +113,14 @@ void drawCircle(const ParticleSystem& ring, const ScreenAxes& axes, const Vec3& 
 
 void ParticleSystem::SkipDraw(const Camera& camera) {
     if (mode == kDust) moveDust(*this, camera.position);
+}
+
+void ParticleSystem::DrawUnseen(const Camera& camera) {
+    if (mode != kDust) {
+        Draw(camera);
+        return;
+    }
+    drawDust(*this, camera, readScreenAxes(), count > 0 ? count - 1 : 0);
 }
 
 void ParticleSystem::Draw(const Camera& camera) {

@@ -12,11 +12,6 @@ namespace vantor {
 
 namespace {
 
-void drawPass(const ObjectRegistry* list, const Camera& camera) {
-    if (list == nullptr) return;
-    for (SceneObject* object : *list) object->Draw(camera);
-}
-
 void placeCamera(const Camera& camera) {
     glLoadIdentity();
     const Vec3& eye = camera.eyePoint;
@@ -28,51 +23,44 @@ void placeCamera(const Camera& camera) {
     glLightfv(GL_LIGHT1, GL_POSITION, sun);
 }
 
-void skipPass(const ObjectRegistry* list, const Camera& camera) {
-    if (list == nullptr) return;
-    for (SceneObject* object : *list) object->SkipDraw(camera);
+// Every object of the frame in drawing order: the four passes, then the space dust when it is on.
+template <typename Each>
+void forEachObject(const FrameSources& sources, Each each) {
+    for (const ObjectRegistry* list : {sources.firstPass, sources.worldObjects, sources.dynamicObjects, sources.postPass})
+        if (list != nullptr)
+            for (SceneObject* object : *list) each(*object);
+    if (sources.spaceDustEnabled && sources.spaceDust != nullptr) each(*sources.spaceDust);
 }
 
-// The passes of a frame in drawing order, the space dust last when it is on.
-template <typename EachList, typename Dust>
-void forEachPass(const FrameSources& sources, EachList eachList, Dust dust) {
-    eachList(sources.firstPass);
-    eachList(sources.worldObjects);
-    eachList(sources.dynamicObjects);
-    eachList(sources.postPass);
-    if (sources.spaceDustEnabled && sources.spaceDust != nullptr) dust(*sources.spaceDust);
-}
-
-// Everything outside the box of the pixels the objects will read is left undrawn.
-void scissorToDepthReads(const FrameSources& sources, const Camera& camera) {
+// Scissors the frame to the box of the window pixels the objects will read; returns the last object
+// that reads (nullptr: none).
+const SceneObject* scissorToDepthReads(const FrameSources& sources, const Camera& camera) {
+    const SceneObject* lastReader = nullptr;
     int left = 0, bottom = 0, right = -1, top = -1;
-    auto readsOf = [&](const ObjectRegistry* list) {
-        if (list == nullptr) return;
-        for (SceneObject* object : *list) {
-            int x = 0, y = 0;
-            if (!object->depthReadPixel(camera, &x, &y)) continue;
-            if (right < left) {
-                left = right = x;
-                bottom = top = y;
-            }
-            left = std::min(left, x);
-            right = std::max(right, x);
-            bottom = std::min(bottom, y);
-            top = std::max(top, y);
+    forEachObject(sources, [&](SceneObject& object) {
+        int x = 0, y = 0;
+        if (!object.depthReadPixel(camera, &x, &y)) return;
+        lastReader = &object;
+        if (x < 0 || y < 0 || x >= static_cast<int>(settings.Width) || y >= static_cast<int>(settings.Height)) return;
+        if (right < left) {
+            left = right = x;
+            bottom = top = y;
         }
-    };
-    forEachPass(sources, readsOf, [](SceneObject&) {});
+        left = std::min(left, x);
+        right = std::max(right, x);
+        bottom = std::min(bottom, y);
+        top = std::max(top, y);
+    });
     glEnable(GL_SCISSOR_TEST);
     glScissor(left, bottom, right - left + 1, top - bottom + 1);
+    return lastReader;
 }
 
 // A frame passed without drawing: the objects' own steps of drawing and the frame-rate window's count.
 void skipFrame(const FrameSources& sources, FrameRateWindow& frameRate) {
     if (sources.worldObjects == nullptr || sources.camera == nullptr) return;
     const Camera& camera = *sources.camera;
-    forEachPass(
-        sources, [&](const ObjectRegistry* list) { skipPass(list, camera); },
-        [&](SceneObject& dust) { dust.SkipDraw(camera); });
+    forEachObject(sources, [&](SceneObject& object) { object.SkipDraw(camera); });
     frameRate.tick();
     frameRate.countFrame();
 }
@@ -89,14 +77,20 @@ void composeFrame(const FrameSources& sources, FrameRateWindow& frameRate) {
 
     const Camera& camera = *sources.camera;
     placeCamera(camera);
-    if (sources.drawing == FrameDrawing::DepthReadsOnly) scissorToDepthReads(sources, camera);
+    // A frame drawn for its depth reads: what comes after the last read is seen by no one.
+    const bool onlyDepthReads = sources.drawing == FrameDrawing::DepthReadsOnly;
+    bool seen = true;
+    const SceneObject* lastReader = onlyDepthReads ? scissorToDepthReads(sources, camera) : nullptr;
+    if (onlyDepthReads && lastReader == nullptr) seen = false;
     glEnable(GL_TEXTURE_2D);
 
-    drawPass(sources.firstPass, camera);
-    drawPass(sources.worldObjects, camera);
-    drawPass(sources.dynamicObjects, camera);
-    drawPass(sources.postPass, camera);
-    if (sources.spaceDustEnabled && sources.spaceDust != nullptr) sources.spaceDust->Draw(camera);
+    forEachObject(sources, [&](SceneObject& object) {
+        if (seen)
+            object.Draw(camera);
+        else
+            object.DrawUnseen(camera);
+        if (&object == lastReader) seen = false;
+    });
 
     frameRate.tick();
     drawFades(sources.fades, sources.fadeCount);

@@ -17,9 +17,13 @@ public:
     // A frame passed without drawing: what Draw would leave in the object and in the shared random
     // numbers, with no GL call. Most objects' Draw leaves nothing.
     virtual void SkipDraw(const Camera&) {}
-    // The window pixel whose depth Draw reads in this frame, if any: a frame drawn only for its depth
-    // reads draws just these pixels. Asked with the camera's matrices in place, before the frame is drawn.
+    // Whether Draw tests depth in this frame, and at which window pixel (it reads it when inside the
+    // window): a frame drawn only for its depth reads draws just those pixels. Asked with the camera's
+    // matrices in place, before the frame is drawn.
     virtual bool depthReadPixel(const Camera&, int* /*x*/, int* /*y*/) { return false; }
+    // Draw where nothing drawn is seen (after the last depth read of a frame drawn for its reads): the
+    // object, the random numbers and GL's state left as Draw leaves them, as little drawn as may be.
+    virtual void DrawUnseen(const Camera& camera) { Draw(camera); }
     // False while the next Draw may show other than drawing every frame would have, because state made
     // from drawn frames (a flare's fade) missed frames it needed.
     virtual bool nextDrawExact() const { return true; }
