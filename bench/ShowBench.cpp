@@ -127,8 +127,10 @@ public:
     void objectLoaded() override {
         const double start = nowSeconds();
         screen_.objectLoaded();
-        seconds += nowSeconds() - start;
+        const double end = nowSeconds();
+        seconds += end - start;
         ++count;
+        if (firstShownAt == 0.0) firstShownAt = end;  // a screen that shows first with the first block
     }
     double seconds = 0.0;
     double firstShownAt = 0.0;

@@ -77,19 +77,19 @@ void composeFrame(const FrameSources& sources, FrameRateWindow& frameRate) {
 
     const Camera& camera = *sources.camera;
     placeCamera(camera);
-    // A frame drawn for its depth reads: what comes after the last read is seen by no one.
+    // In a frame drawn for its depth reads, no read sees what comes after the last one, nor what writes
+    // no depth.
     const bool onlyDepthReads = sources.drawing == FrameDrawing::DepthReadsOnly;
-    bool seen = true;
     const SceneObject* lastReader = onlyDepthReads ? scissorToDepthReads(sources, camera) : nullptr;
-    if (onlyDepthReads && lastReader == nullptr) seen = false;
+    bool afterLastRead = onlyDepthReads && lastReader == nullptr;
     glEnable(GL_TEXTURE_2D);
 
     forEachObject(sources, [&](SceneObject& object) {
-        if (seen)
-            object.Draw(camera);
-        else
+        if (onlyDepthReads && (afterLastRead || !object.writesDepth()))
             object.DrawUnseen(camera);
-        if (&object == lastReader) seen = false;
+        else
+            object.Draw(camera);
+        if (&object == lastReader) afterLastRead = true;
     });
 
     frameRate.tick();

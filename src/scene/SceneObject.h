@@ -21,9 +21,11 @@ public:
     // window): a frame drawn only for its depth reads draws just those pixels. Asked with the camera's
     // matrices in place, before the frame is drawn.
     virtual bool depthReadPixel(const Camera&, int* /*x*/, int* /*y*/) { return false; }
-    // Draw where nothing drawn is seen (after the last depth read of a frame drawn for its reads): the
-    // object, the random numbers and GL's state left as Draw leaves them, as little drawn as may be.
+    // Draw where nothing drawn is seen (in a frame drawn for its depth reads, an object after the last
+    // read or one that writes no depth): the object, the random numbers and GL's state left as Draw
+    // leaves them, as little drawn as may be.
     virtual void DrawUnseen(const Camera& camera) { Draw(camera); }
+    virtual bool writesDepth() const { return true; }
     // False while the next Draw may show other than drawing every frame would have, because state made
     // from drawn frames (a flare's fade) missed frames it needed.
     virtual bool nextDrawExact() const { return true; }
