@@ -139,12 +139,13 @@ int renderStills(const RenderRequest& request);
 // A render without --every-frame runs in a child process, so that when it finds a moment it cannot
 // reach exactly, this one draws every frame from a clean start. Forked before any thread is started.
 int renderOrDrawEveryFrame(RenderRequest request) {
-    if (request.everyFrame) return renderStills(request);
+    // Chosen here, so that a second try draws the same show.
     if (!request.seedGiven) {
         request.seed = static_cast<uint32_t>(time(nullptr));
         request.seedGiven = true;
         printf("seed %u\n", request.seed);
     }
+    if (request.everyFrame) return renderStills(request);
     fflush(stdout);
     const pid_t child = fork();
     if (child == 0) _exit(renderStills(request));
