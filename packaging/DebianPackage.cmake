@@ -28,6 +28,13 @@ foreach(entry "vantor3d.6;man6" "vantor3d-tool.1;man1" "changelog;doc")
 endforeach()
 add_custom_target(packaging_files ALL DEPENDS ${packaging_files})
 
+# The idle watcher for sessions without a screen saver host (Wayland desktops): an autostart entry,
+# off until a user turns it on, and a systemd user unit as the other way.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/vantor3d-idle.desktop DESTINATION /etc/xdg/autostart)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/vantor3d-idle.service DESTINATION lib/systemd/user)
+file(WRITE ${packaging_out}/conffiles "/etc/xdg/autostart/vantor3d-idle.desktop\n")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${packaging_out}/conffiles)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vantor3d)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -41,8 +48,10 @@ fields, suns with lens flares and galaxies. Everything it shows comes from
 the data archive built into the program.
 
 It runs full screen on its own, in a window, or as a hack of xscreensaver,
-whose settings page for it is included. vantor3d-tool lists, checks and
-draws data sets for those who write their own.")
+whose settings page for it is included. On Wayland desktops (GNOME, KDE
+Plasma, sway) its idle watcher starts it when the session is idle.
+vantor3d-tool lists, checks and draws data sets for those who write their
+own, and writes the show with its music as a video file.")
 set(CPACK_PACKAGE_CONTACT "Vantor 3D developers <developers@vantor3d.example.org>")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Vantor 3D developers <developers@vantor3d.example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION x11)

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "assets/DataArchive.h"
+#include "assets/DataFileLimits.h"
 
 namespace vantor {
 namespace {
@@ -24,7 +25,8 @@ bool readWholeFile(const fs::path& path, std::vector<unsigned char>* bytes) {
     return !in.bad();
 }
 
-bool collectTree(const fs::path& root, std::map<std::string, Found>* found, std::string* error) {
+bool collectTree(const fs::path& root, std::map<std::string, Found>* found, std::string* error,
+                 std::vector<std::string>* skipped) {
     std::error_code ec;
     if (!fs::is_directory(root, ec)) {
         *error = root.string() + ": not a folder";
@@ -33,12 +35,31 @@ bool collectTree(const fs::path& root, std::map<std::string, Found>* found, std:
     fs::recursive_directory_iterator it(root, fs::directory_options::follow_directory_symlink, ec);
     for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         const fs::path& path = it->path();
+        auto skip = [&](const char* why) {
+            if (skipped != nullptr) skipped->push_back(path.string() + ": " + why);
+        };
+        bool directory = it->is_directory(ec);
         if (path.filename().string().front() == '.') {
-            if (it->is_directory(ec)) it.disable_recursion_pending();
+            if (directory) it.disable_recursion_pending();
+            skip("its name starts with '.'");
             continue;
         }
-        bool directory = it->is_directory(ec);
-        if (!directory && !it->is_regular_file(ec)) continue;
+        if (path.filename().string().find('\\') != std::string::npos) {
+            if (directory) it.disable_recursion_pending();
+            skip("a '\\' in its name would read as a folder");
+            continue;
+        }
+        if (!directory && !it->is_regular_file(ec)) {
+            skip("not a regular file");
+            continue;
+        }
+        if (!directory) {
+            const std::string oversize = oversizeProblem(path.string(), it->file_size(ec));
+            if (!oversize.empty()) {
+                *error = path.string() + ": " + oversize;
+                return false;
+            }
+        }
         std::string member;
         for (const fs::path& part : path.lexically_relative(root)) {
             if (!member.empty()) member += '\\';
@@ -64,10 +85,10 @@ bool collectTree(const fs::path& root, std::map<std::string, Found>* found, std:
 }  // namespace
 
 bool collectArchiveEntries(const std::vector<std::string>& roots, std::vector<RarEntry>* entries,
-                           std::string* error) {
+                           std::string* error, std::vector<std::string>* skipped) {
     std::map<std::string, Found> found;
     for (const std::string& root : roots)
-        if (!collectTree(root, &found, error)) return false;
+        if (!collectTree(root, &found, error, skipped)) return false;
     entries->clear();
     entries->reserve(found.size());
     for (const auto& [member, what] : found) {
@@ -90,7 +111,7 @@ bool packArchive(const std::vector<std::string>& roots, const std::string& outPa
 
     std::vector<unsigned char> existing;
     std::error_code ec;
-    if (fs::exists(outPath, ec) && readWholeFile(outPath, &existing) && existing == archive) return true;
+    if (fs::is_regular_file(outPath, ec) && readWholeFile(outPath, &existing) && existing == archive) return true;
 
     const std::string temporary = outPath + ".part";
     {

@@ -69,8 +69,22 @@ private:
     bool open_ = false;
 };
 
+// A path stored twice, which the reader cannot tell apart: named with both places.
+bool findPathStoredTwice(const std::vector<RarFileHeader>& headers, std::string* problem) {
+    std::unordered_map<std::string, size_t> first;
+    for (size_t i = 0; i < headers.size(); ++i) {
+        auto [at, inserted] = first.emplace(headers[i].name, i);
+        if (inserted) continue;
+        *problem = headers[i].name + ": stored twice (members " + std::to_string(at->second + 1) + " and " +
+                   std::to_string(i + 1) + ")";
+        return true;
+    }
+    return false;
+}
+
 // Aligns libarchive's entries with the file headers read from the bytes.
 void buildIndex(ArchiveIndex* index) {
+    if (findPathStoredTwice(index->headers, &index->problem)) return;
     LibArchiveReader reader(index->address, index->size);
     size_t headerCount = index->headers.size();
     int ordinal = 0;

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "assets/SafeFileWrite.h"
 #include "math/TextForms.h"
-#include "platform/Files.h"
 #include "scene/SceneClock.h"
 
 namespace vantor {
@@ -95,7 +95,7 @@ void ExploreSession::handle(const platform::InputEvent& event) {
     }
     held_[event.key & 0xFF] = true;
     switch (event.key) {
-    case kEscapeKey: quit_ = true; break;
+    case kEscapeKey: leave(); break;
     case '-': camera_.changeSpeed(-1); break;
     case '=': camera_.changeSpeed(1); break;
     case kTabKey:
@@ -154,13 +154,29 @@ void ExploreSession::putCameraIntoDirector() {
 
 void ExploreSession::captureKey() {
     flight_.capture(camera_.position, camera_.orientation);
-    std::string error;
     const float time = flight_.track()[flight_.keyCount() - 1].time;
-    if (platform::writeFileAtomically(flightPath_, flight_.sceneText(), error))
+    SafeWrite written;
+    keysUnwritten_ = !writeFileSafely(flightPath_, flight_.sceneText(), &written);
+    escapePressed_ = false;
+    if (keysUnwritten_)
+        snprintf(messageText_, sizeof messageText_, "key %zu kept, but %s", flight_.keyCount(), written.error.c_str());
+    else if (!written.keptAs.empty())
+        snprintf(messageText_, sizeof messageText_, "key %zu at %g s written to %s; the file that was there is %s",
+                 flight_.keyCount(), time, flightPath_.c_str(), written.keptAs.c_str());
+    else
         snprintf(messageText_, sizeof messageText_, "key %zu at %g s written to %s", flight_.keyCount(), time,
                  flightPath_.c_str());
-    else
-        snprintf(messageText_, sizeof messageText_, "key %zu kept, but %s", flight_.keyCount(), error.c_str());
+}
+
+void ExploreSession::leave() {
+    // Keys that are only in memory are not dropped on one key press.
+    if (keysUnwritten_ && !escapePressed_) {
+        escapePressed_ = true;
+        snprintf(messageText_, sizeof messageText_, "%zu keys are not written to %s: ESC again drops them",
+                 flight_.keyCount(), flightPath_.c_str());
+        return;
+    }
+    quit_ = true;
 }
 
 void ExploreSession::togglePlaying() {

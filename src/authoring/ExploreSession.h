@@ -1,8 +1,9 @@
 #pragma once
 // Explore mode: the world drawn as the show draws it, seen from a free camera that the author flies
-// with keys and the mouse. Keys capture the camera's pose into a scene file, and play the flight so far
-// from its start. The lines over the picture say where the camera is, in the keyframes' own forms, and
-// what body is nearest.
+// with keys and the mouse. Keys capture the camera's pose into a scene file (a file the session did not
+// make is kept as NAME.bak at the first key), and play the flight so far from its start; keys that could
+// not be written are not dropped without a warning. The lines over the picture say where the camera is,
+// in the keyframes' own forms, and what body is nearest.
 #include <string>
 #include <vector>
 
@@ -45,6 +46,7 @@ public:
 private:
     void collectBodies();
     void captureKey();
+    void leave();
     void togglePlaying();
     void jumpToNextBody();
     void putCameraIntoDirector();
@@ -58,6 +60,8 @@ private:
     KeyframeTrack sceneTrack_;  // the scene's own camera track, put back when a played flight ends
     bool playing_ = false;
     bool quit_ = false;
+    bool keysUnwritten_ = false;  // the last capture could not be written: the keys are only in memory
+    bool escapePressed_ = false;  // once since then, and warned
     bool mouseLook_ = false;
     bool showHelp_ = true;
     float objectTime_ = 0.0f;  // scene seconds at which the scene's ships stand
@@ -69,7 +73,7 @@ private:
     char orientationText_[128] = {};
     char nearestText_[128] = {};
     char statusText_[200] = {};
-    char messageText_[200] = {};
+    char messageText_[512] = {};
 };
 
 }  // namespace vantor

@@ -1,7 +1,9 @@
 #include "authoring/FolderDataFiles.h"
 
+#include "assets/DataFileLimits.h"
 #include "platform/Files.h"
 #include "platform/FolderEntries.h"
+#include "scene/DataFaults.h"
 
 namespace vantor {
 namespace {
@@ -19,10 +21,22 @@ std::string findEntry(const std::string& folder, const std::string& name) {
     return found;
 }
 
-std::unique_ptr<std::string> readBytes(const std::filesystem::path& path) {
+// The file's bytes, or null after a report naming the member: a file too large for its kind is refused
+// by its size before it is read, and one that is not a regular file (a FIFO, a device) is never opened.
+std::unique_ptr<std::string> readBytes(const char* member, const std::filesystem::path& path, uint64_t size) {
+    const std::string oversize = oversizeProblem(member, size);
+    if (!oversize.empty()) {
+        reportDataFault(member, 0, "%s", oversize.c_str());
+        return nullptr;
+    }
     auto bytes = std::make_unique<std::string>();
     std::string problem;
-    if (!platform::readWholeFile(path.string(), *bytes, problem)) return nullptr;
+    if (!platform::readWholeFile(path.string(), *bytes, problem, dataFileLimit(member).bytes)) {
+        // The reader names the file on disk first; the report names it as the data does.
+        const size_t named = path.string().size() + 2;
+        reportDataFault(member, 0, "%s", problem.size() > named ? problem.c_str() + named : problem.c_str());
+        return nullptr;
+    }
     return bytes;
 }
 
@@ -60,19 +74,21 @@ bool FolderDataFiles::open(MemoryFile& file, const char* path) {
         const platform::FileStamp now = platform::fileStamp(read.onDisk);
         if (now == read.seen) return hand(file, read.kept.get());
         read.seen = now;  // a file gone or unreadable counts as seen, until it changes again
-        if (now.exists) read.fresh = readBytes(read.onDisk);
+        if (now.exists) read.fresh = readBytes(path, read.onDisk, now.size);
         return hand(file, read.fresh.get());
     }
     if (missing_.count(key) != 0) return false;
     ReadFile read;
     read.onDisk = find(key);
     read.seen = platform::fileStamp(read.onDisk);  // before reading: an edit while reading shows later
-    std::unique_ptr<std::string> bytes = read.onDisk.empty() || !read.seen.exists ? nullptr : readBytes(read.onDisk);
+    // An entry without a stamp (a FIFO, a device) is still named, so that the reader's refusal is heard.
+    std::unique_ptr<std::string> bytes = read.onDisk.empty() ? nullptr : readBytes(path, read.onDisk, read.seen.size);
     if (bytes == nullptr) {
         missing_[key] = true;
         return false;
     }
     (reloading_ ? read.fresh : read.kept) = std::move(bytes);
+    read.keptSinceStart = !reloading_ && !reloaded_;
     const ReadFile& entry = files_.emplace(key, std::move(read)).first->second;
     return hand(file, reloading_ ? entry.fresh.get() : entry.kept.get());
 }
@@ -91,16 +107,25 @@ void FolderDataFiles::startReload() {
 void FolderDataFiles::keepReload() {
     for (auto& [key, read] : files_) {
         if (read.fresh == nullptr) continue;
-        if (read.kept != nullptr) retired_.push_back(std::move(read.kept));
+        if (read.kept != nullptr && read.keptSinceStart) retired_.push_back(std::move(read.kept));
         read.kept = std::move(read.fresh);
+        read.keptSinceStart = false;
     }
     reloading_ = false;
+    reloaded_ = true;
 }
 
 void FolderDataFiles::dropReload() {
-    for (auto& [key, read] : files_)
-        if (read.fresh != nullptr) retired_.push_back(std::move(read.fresh));
+    for (auto& [key, read] : files_) read.fresh.reset();
     reloading_ = false;
+}
+
+size_t FolderDataFiles::bytesHeld() const {
+    size_t bytes = 0;
+    for (const auto& [key, read] : files_)
+        bytes += (read.kept != nullptr ? read.kept->size() : 0) + (read.fresh != nullptr ? read.fresh->size() : 0);
+    for (const auto& retired : retired_) bytes += retired->size();
+    return bytes;
 }
 
 }  // namespace vantor

@@ -38,8 +38,7 @@ ShowReload::ShowReload(ShowSequence& sequence, FolderDataFiles& folder, AssetSer
 ShowReload::~ShowReload() { setDataFaultSink(previousSink_); }
 
 void ShowReload::dataFault(const char* path, int line, const char* message) {
-    char text[1024];
-    snprintf(text, sizeof text, "%s:%d: %s", path, line, message);
+    const std::string text = formatDataReport(path, line, "", message);
     if (previousSink_ != nullptr) previousSink_->dataFault(path, line, message);
     if (!reloading_) {
         tolerated_.insert(text);
@@ -75,6 +74,7 @@ bool ShowReload::reload() {
     AssetNames made = assets_.takeNamesMade();
     if (!firstNewFault_.empty()) {
         assets_.release(made);
+        fresh.reset();  // nothing holds the refused files' bytes any more
         folder_.dropReload();
         faultLine_ = firstNewFault_;
         logText("Reload kept the last good data: %s\n", faultLine_.c_str());
@@ -95,6 +95,7 @@ bool ShowReload::reload() {
 
 std::unique_ptr<ShowSequence> ShowReload::loadAgain(const std::string& worldName, const std::string& sceneName) {
     reloading_ = true;
+    forgetLoggedDataFaults();
     reloadFaults_.clear();
     firstNewFault_.clear();
     folder_.startReload();
@@ -103,10 +104,10 @@ std::unique_ptr<ShowSequence> ShowReload::loadAgain(const std::string& worldName
     fresh->loadData(assets_);
     World* world = FindWorld(fresh->worlds, worldName.c_str());
     if (world == nullptr && firstNewFault_.empty())
-        firstNewFault_ = "worlds.txt:0: world \"" + worldName + "\" is gone";
+        firstNewFault_ = formatDataReport("worlds.txt", 0, "", ("world \"" + worldName + "\" is gone").c_str());
     else if (world != nullptr && !sceneName.empty() && !fresh->enterScene(*world, sceneName.c_str()) &&
              firstNewFault_.empty())
-        firstNewFault_ = world->sceneDirectory + sceneName + ":0: scene file missing";
+        firstNewFault_ = formatDataReport((world->sceneDirectory + sceneName).c_str(), 0, "", "scene file missing");
     reloading_ = false;
     return fresh;
 }

@@ -20,6 +20,8 @@ struct DisplayArea {
 bool displayReachable();
 
 int displayCount();
+// Whether the show may switch a display's mode: a Wayland compositor switches none for a client.
+bool displayModesSwitchable();
 bool displayArea(int display, DisplayArea& area);
 std::string displayName(int display);
 // The mode the display runs in now (a switched mode while the show has switched it).

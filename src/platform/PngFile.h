@@ -1,9 +1,11 @@
 #pragma once
-// Writing a picture as a PNG file.
+// A picture encoded as a PNG file's bytes (the caller writes them where it writes files).
+#include <string>
+
 namespace vantor::platform {
 
-// rgba: width x height pixels of 4 bytes, bottom row first (as GL reads them back).
-// False, with a message on standard error, when the file cannot be written.
-bool writePngBottomUp(const char* path, int width, int height, const unsigned char* rgba);
+// rgba: width x height pixels of 4 bytes, bottom row first (as GL reads them back). False when the
+// encoder fails.
+bool encodePngBottomUp(int width, int height, const unsigned char* rgba, std::string* png);
 
 }  // namespace vantor::platform

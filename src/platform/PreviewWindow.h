@@ -19,5 +19,7 @@ struct PreviewPicture {
 // gone (the parent was destroyed). Returns 0 when the window cannot be made: no display, parent 0 or
 // no such window.
 int runPreviewWindow(NativeWindowHandle parentWindow, const PreviewPicture& picture);
+// Why this system cannot show the preview in another program's window; nullptr where it can.
+const char* previewRefusal();
 
 }  // namespace vantor::platform

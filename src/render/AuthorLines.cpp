@@ -8,6 +8,18 @@
 #include "settings/Settings.h"
 
 namespace vantor {
+namespace {
+
+// How much of the text goes into one row of `perRow` characters: a row that would end inside a word or
+// number ends at the last space before it instead, unless the word alone is longer than the row.
+size_t rowLength(const char* text, size_t length, size_t perRow) {
+    if (length <= perRow) return length;
+    for (size_t n = perRow; n > 0; --n)
+        if (text[n] == ' ') return n;
+    return perRow;
+}
+
+}  // namespace
 
 float authorLineHeight() {
     const float height = static_cast<float>(settings.Height) / 45.0f;
@@ -33,9 +45,8 @@ void drawAuthorLines(const AuthorLines& lines) {
     float top = static_cast<float>(settings.Height);
     for (int i = 0; i < lines.count; ++i) {
         const char* text = lines.text[i];
-        for (size_t done = 0, length = strlen(text); done < length && top > 0.0f; done += perRow, top -= rowHeight) {
-            size_t count = length - done < perRow ? length - done : perRow;
-            if (count >= sizeof row) count = sizeof row - 1;
+        for (size_t done = 0, length = strlen(text); done < length && top > 0.0f; top -= rowHeight) {
+            size_t count = rowLength(text + done, length - done, perRow < sizeof row ? perRow : sizeof row - 1);
             memcpy(row, text + done, count);
             row[count] = '\0';
             const float width = margin * 2.0f + advance * static_cast<float>(count);
@@ -51,6 +62,7 @@ void drawAuthorLines(const AuthorLines& lines) {
             else
                 glColor4f(1.0f, 0.9f, 0.5f, 1.0f);
             drawStrokeText(margin, top - rowHeight + (rowHeight - glyph) * 0.5f, glyph, row);
+            for (done += count; done < length && text[done] == ' ';) ++done;
         }
     }
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);

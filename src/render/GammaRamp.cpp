@@ -7,6 +7,10 @@
 namespace vantor {
 namespace {
 
+// Whether the show has asked the context for a ramp of its own since start-up: only then is there
+// anything to put back (the context keeps the ramp itself).
+bool rampAskedFor = false;
+
 void fillChannel(uint16_t* entries, float exponent) {
     for (int i = 0; i < 256; ++i)
         entries[i] = static_cast<uint16_t>(static_cast<uint32_t>(std::pow(i / 256.0, static_cast<double>(exponent)) * 65536.0));
@@ -30,12 +34,15 @@ bool setGammaRamp(float red, float green, float blue) {
     if (context == nullptr) return false;
     platform::GammaRamp ramp;
     computeGammaRamp(red, green, blue, ramp);
+    rampAskedFor = true;
     return context->setGammaRamp(ramp);
 }
 
 void restoreDisplayGammaRamp() {
     platform::GlContext* context = saverContext();
-    if (context != nullptr) context->restoreGammaRamp();
+    if (context == nullptr || !rampAskedFor) return;
+    context->restoreGammaRamp();
+    rampAskedFor = false;
 }
 
 }  // namespace vantor

@@ -41,6 +41,32 @@ constexpr StrokeGlyph kGlyphs[] = {
     {'X', "0046 0640"},
     {'Y', "062346 2320"},
     {'Z', "06460040"},
+    {'a', "4440 4334140301103041"},
+    {'b', "0600 0314344341301001"},
+    {'c', "4334140301103041"},
+    {'d', "4640 4334140301103041"},
+    {'e', "024243341403011040"},
+    {'f', "10152646 0434"},
+    {'g', "43341403123243 44413000"},
+    {'h', "0600 0314344340"},
+    {'i', "2024 2526"},
+    {'j', "34312000 3536"},
+    {'k', "0600 4401 1240"},
+    {'l', "16262130"},
+    {'m', "0004 03142320 23344340"},
+    {'n', "0004 0314344340"},
+    {'o', "011030414334140301"},
+    {'p', "0004 0434433202"},
+    {'q', "4044 4414031242"},
+    {'r', "0004 03143443"},
+    {'s', "43341403123241301001"},
+    {'t', "16112040 0434"},
+    {'u', "0401103041 4440"},
+    {'v', "042044"},
+    {'w', "0410233044"},
+    {'x', "0044 0440"},
+    {'y', "0402113142 44413000"},
+    {'z', "04440040"},
     {'0', "100105163645413010 0541"},
     {'1', "142620 1030"},
     {'2', "05163645440040"},
@@ -77,11 +103,16 @@ constexpr StrokeGlyph kGlyphs[] = {
     {'|', "2026"},
 };
 
-const char* stripsOf(char c) {
-    const char wanted = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+const char* glyphOf(char c) {
     for (const StrokeGlyph& glyph : kGlyphs)
-        if (glyph.character == wanted) return glyph.strips;
+        if (glyph.character == c) return glyph.strips;
     return nullptr;
+}
+
+// The character's own glyph; a letter without one (none today) as its capital.
+const char* stripsOf(char c) {
+    const char* strips = glyphOf(c);
+    return strips != nullptr ? strips : glyphOf(static_cast<char>(toupper(static_cast<unsigned char>(c))));
 }
 
 void drawGlyph(float x, float y, float unit, const char* strips) {

@@ -1,7 +1,8 @@
 #pragma once
 // Text drawn as line strips, for the author's lines over the picture (positions, faults): no texture,
-// no font file, the same on every system and without a display. Letters are shown in capitals;
-// a character without a glyph shows as '?'.
+// no font file, the same on every system and without a display. Letters are shown in their own case
+// (paths as the files have them); small letters sit on the baseline, without descenders. A character
+// without a glyph shows as '?'.
 namespace vantor {
 
 // Width of one character cell for glyphs `height` units high (the glyph is 4 wide and 6 high on a

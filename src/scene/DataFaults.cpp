@@ -2,6 +2,8 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
+#include <set>
 
 #include "assets/DiagnosticLog.h"
 
@@ -10,13 +12,36 @@ namespace {
 
 DataFaultSink* installedSink = nullptr;
 
+std::mutex loggedGuard;
+std::set<std::string>& logged() {
+    static std::set<std::string> texts;
+    return texts;
+}
+
 }  // namespace
+
+std::string formatDataReport(const char* path, int line, const char* kind, const char* message) {
+    std::string text = path;
+    if (line > 0) text += ":" + std::to_string(line);
+    return text + ": " + kind + message;
+}
+
+void forgetLoggedDataFaults() {
+    std::lock_guard<std::mutex> lock(loggedGuard);
+    logged().clear();
+}
 
 void reportDataArgs(DataReport kind, const char* path, int line, const char* format, va_list args) {
     char message[512];
     vsnprintf(message, sizeof message, format, args);
     const bool note = kind == DataReport::Note;
-    logText("%s:%d: %s%s\n", path, line, note ? "note: " : "", message);
+    const std::string text = formatDataReport(path, line, note ? "note: " : "", message);
+    bool first;
+    {
+        std::lock_guard<std::mutex> lock(loggedGuard);
+        first = logged().insert(text).second;
+    }
+    if (first) logText("%s\n", text.c_str());
     if (installedSink == nullptr) return;
     if (note)
         installedSink->dataNote(path, line, message);

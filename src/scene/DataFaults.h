@@ -4,6 +4,7 @@
 // lines that load as written but may not say what their author meant: reported the same way, they
 // do not make a file fail.
 #include <cstdarg>
+#include <string>
 
 namespace vantor {
 
@@ -13,6 +14,13 @@ public:
     virtual void dataFault(const char* path, int line, const char* message) = 0;
     virtual void dataNote(const char* path, int line, const char* message) { dataFault(path, line, message); }
 };
+
+// "path:line: KIND message", or "path: KIND message" for a file as a whole (line 0: missing, refused).
+std::string formatDataReport(const char* path, int line, const char* kind, const char* message);
+
+// Each fault goes to the log once, however often it comes (a missing scene file is looked for at every
+// frame); forgetting them logs each again, as a reload does for the data it reads anew.
+void forgetLoggedDataFaults();
 
 // Installs the sink (nullptr: the log only); returns the previous one.
 DataFaultSink* setDataFaultSink(DataFaultSink* sink);

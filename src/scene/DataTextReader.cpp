@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 
 #include "scene/DataFaults.h"
 #include "assets/DataFileSource.h"
@@ -34,6 +35,7 @@ bool DataTextReader::readLine() {
 
 int DataTextReader::lineNumber() const {
     const unsigned char* data = file_.data();
+    if (data == nullptr) return 0;  // no file: a fault of the file as a whole
     uint32_t end = file_.position() < file_.size() ? file_.position() : file_.size();
     if (data != countedData_ || end < countedTo_) {
         countedData_ = data;
@@ -62,10 +64,39 @@ void DataTextReader::note(const char* format, ...) {
     va_end(args);
 }
 
+namespace {
+
+bool startsNumber(const char* at, const char* line) {
+    if (at > line && (isalnum(static_cast<unsigned char>(at[-1])) || at[-1] == '_' || at[-1] == '.')) return false;
+    const char* digits = at;
+    if (*digits == '-' || *digits == '+') ++digits;
+    if (*digits == '.') ++digits;
+    return isdigit(static_cast<unsigned char>(*digits)) != 0;
+}
+
+}  // namespace
+
 bool DataTextReader::scanned(int assigned, int wanted) {
-    if (assigned >= wanted) return true;
-    fault("value does not scan: \"%s\"", line_);
-    return false;
+    if (assigned < wanted) {
+        fault("value does not scan: \"%s\"", line_);
+        return false;
+    }
+    // The scan stops at the first letter, so "4x000" is read as 4: worth a word to the author.
+    for (const char* at = line_; *at != '\0'; ++at) {
+        if (!startsNumber(at, line_)) continue;
+        char* end = nullptr;
+        const double value = strtod(at, &end);
+        if (end == at) continue;
+        if (isalpha(static_cast<unsigned char>(*end))) {
+            const char* word = end;
+            while (*word != '\0' && !isspace(static_cast<unsigned char>(*word)) && *word != ')') ++word;
+            note("number \"%.*s\" is read as %g", static_cast<int>(word - at), at, value);
+            at = word - 1;
+        } else {
+            at = end - 1;
+        }
+    }
+    return true;
 }
 
 bool DataTextReader::scanName(const char* text, char* field, size_t fieldSize, const char* what) {

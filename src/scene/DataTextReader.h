@@ -29,7 +29,7 @@ public:
     bool readLine();
     const char* line() const { return line_; }
     bool atEnd() const { return file_.AtEnd(); }
-    // The 1-based number of the line last read.
+    // The 1-based number of the line last read; 0 while no file is open.
     int lineNumber() const;
     const char* path() const { return path_; }
     MemoryFile& file() { return file_; }

@@ -1,11 +1,15 @@
 #include "shell/HostOptions.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
 namespace vantor {
 namespace {
+
+// A day: longer idle times are a slip of the finger, and they stay within the compositors' timers.
+constexpr double kMaxIdleMinutes = 1440.0;
 
 // Decimal digits only (no sign, no blanks), within limit.
 bool parseCount(const std::string& text, unsigned long long limit, unsigned long long& value) {
@@ -120,6 +124,7 @@ bool parseHostOptions(int argc, char** argv, const char* screensaverWindow, Host
             return false;
         };
         unsigned long long number = 0;
+        const int first = i;
         if (name == "--help") {
             options.help = true;
         } else if (name == "--window") {
@@ -148,6 +153,14 @@ bool parseHostOptions(int argc, char** argv, const char* screensaverWindow, Host
             options.frames = static_cast<long>(number);
         } else if (name == "--stats") {
             options.stats = true;
+        } else if (name == "--idle") {
+            if (!takeValue()) return false;
+            char* end = nullptr;
+            const double minutes = strtod(value.c_str(), &end);
+            if (end == value.c_str() || *end != '\0' || !(minutes > 0.0 && minutes <= kMaxIdleMinutes))
+                return bad("expects minutes, a number above 0 and up to 1440 such as 10 or 0.05");
+            options.idleMilliseconds = std::max(1L, static_cast<long>(minutes * 60000.0 + 0.5));
+            continue;
         } else if (takeSwitch(name, options.overrides)) {
             if (hasValue) return bad("takes no value");
         } else if (name == "--volume") {
@@ -181,7 +194,9 @@ bool parseHostOptions(int argc, char** argv, const char* screensaverWindow, Host
             return false;
         } else {
             saverArguments.push_back(argument);
+            continue;
         }
+        options.passedOn.insert(options.passedOn.end(), argv + first, argv + i + 1);
     }
     if (!options.dataFolder.empty() && !options.archivePath.empty()) {
         error = "give --archive or --dir, not both";
@@ -201,6 +216,10 @@ bool parseHostOptions(int argc, char** argv, const char* screensaverWindow, Host
     }
     if (options.explore && (options.windowId != 0 || options.root)) {
         error = "explore mode runs in a window of its own";
+        return false;
+    }
+    if (options.idleMilliseconds > 0 && (options.windowId != 0 || options.root || options.explore)) {
+        error = "option --idle starts full-screen shows of its own";
         return false;
     }
     if (options.explore) options.window = true;
@@ -239,6 +258,9 @@ std::string usageText(const char* program, const std::string& settingsPlace) {
             "  --seed N            start the random choices from N\n"
             "  --frames N          stop after N frames\n"
             "  --stats             print figures on exit\n"
+            "  --idle MINUTES      stay in the session and start the show (with the other options) each\n"
+            "                      time it has been idle for MINUTES (such as 10 or 0.5); for Wayland\n"
+            "                      desktops, where no screen saver host runs (see docs/WAYLAND.md)\n"
             "  --help              this text\n"
             "\n"
             "For authors (see docs/AUTHORING.md):\n"

@@ -42,6 +42,9 @@ struct HostOptions {
     long frames = 0;         // --frames N; 0: no limit
     bool stats = false;      // --stats
     bool help = false;       // --help
+    long idleMilliseconds = 0;  // --idle MINUTES: the session watcher; 0 for the show itself
+    // The host options as given, but --idle: what the watcher passes on to every show it starts.
+    std::vector<std::string> passedOn;
     SettingOverrides overrides;
     // For authors.
     std::string dataFolder;  // --dir DIR: a folder laid out like the archive, watched for edits

@@ -15,6 +15,7 @@
 #include "authoring/ShowReload.h"
 #include "platform/DesktopGuardian.h"
 #include "platform/DesktopWindows.h"
+#include "platform/Displays.h"
 #include "platform/MessageBox.h"
 #include "platform/SingleShow.h"
 #include "platform/TerminationSignals.h"
@@ -33,6 +34,7 @@
 #include "shell/ShowStartUp.h"
 #include "shell/WindowIcon.h"
 #include "show/ShowSequence.h"
+#include "show/ShowStartCheck.h"
 
 namespace vantor {
 namespace {
@@ -63,6 +65,11 @@ Placement choosePlacement(const HostOptions& host) {
         placement.owner = InputOwner::Window;
     } else {
         request.surface = settings.UseDesktop ? platform::ShowSurface::DesktopMode : platform::ShowSurface::SwitchedMode;
+        if (!settings.UseDesktop && !platform::displayModesSwitchable()) {
+            logText("The compositor keeps each output's own mode: the stored mode %ux%u is not switched...",
+                    settings.Width, settings.Height);
+            request.surface = platform::ShowSurface::DesktopMode;
+        }
         request.width = static_cast<int>(settings.Width);
         request.height = static_cast<int>(settings.Height);
     }
@@ -256,6 +263,12 @@ int runSaver(ScreensaverApp& app) {
     if (settings.EnableMusic && !host.explore) startMusic();
     if (host.world.empty() && !host.explore) runTimedLoadingScreen(*context);
 
+    const std::string cannotStart = host.world.empty() ? showStartProblem(show) : std::string();
+    if (!cannotStart.empty()) {
+        fprintf(stderr, "vantor3d: %s\n", cannotStart.c_str());
+        takeDown();
+        return 1;
+    }
     FrameClock& frameClock = frameTiming.frameClock;
     frameClock.restart();
     const uint32_t seed = app.host.hasSeed ? app.host.seed : static_cast<uint32_t>(frameClock.lastCount);

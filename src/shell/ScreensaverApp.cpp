@@ -11,12 +11,14 @@
 #include "platform/FolderEntries.h"
 #include "platform/HostWindow.h"
 #include "platform/MessageBox.h"
+#include "platform/PreviewWindow.h"
 #include "settings/ConfigurationDialog.h"
 #include "settings/DefaultsText.h"
 #include "settings/Settings.h"
 #include "settings/SettingsStore.h"
 #include "settings/TextTable.h"
 #include "shell/DisplayGeometry.h"
+#include "shell/IdleWatcher.h"
 #include "shell/PreviewRun.h"
 #include "shell/SaverRun.h"
 
@@ -160,10 +162,21 @@ int runScreensaver(int argc, char** argv) {
         platform::showMessageBox("vantor3d", error.c_str(), platform::MessageIcon::Error);
         return 1;
     }
+    if (host.idleMilliseconds > 0) {
+        std::vector<std::string> showArguments{"/s"};
+        showArguments.insert(showArguments.end(), host.passedOn.begin(), host.passedOn.end());
+        return runIdleWatcher(host.idleMilliseconds, showArguments);
+    }
 
     int result = 0;
     {
         ScreensaverApp app(joinCommandLine(program, saverArguments), host);
+        // Refused before the start-up asks the displays anything.
+        if (app.parseCommandLine(app.commandLine.c_str()) == RunMode::Preview && platform::previewRefusal() != nullptr) {
+            platform::showMessageBox("vantor3d", (std::string("/p ") + platform::previewRefusal()).c_str(),
+                                     platform::MessageIcon::Error);
+            return 2;
+        }
         app.startUp();
         switch (app.runMode) {
         case RunMode::Saver:

@@ -36,7 +36,9 @@ void startStates(const ShowSequence& sequence, std::vector<SequenceState>* start
         }
 }
 
-SequenceStep readState(ShowSequence& sequence, const SequenceState& state) {
+}  // namespace
+
+SequenceStep readSequenceState(ShowSequence& sequence, const SequenceState& state) {
     settings.Galaxy = state.galaxy;
     SceneDirector director;  // a fresh one each time: no replay of an earlier scene
     director.attach(sequence.worlds, sequence.dynamicObjects);
@@ -61,8 +63,6 @@ SequenceStep readState(ShowSequence& sequence, const SequenceState& state) {
     return step;
 }
 
-}  // namespace
-
 void walkSceneSequence(ShowSequence& sequence, const std::function<void(const SequenceStep&)>& visit) {
     const bool galaxySetting = settings.Galaxy;
     std::set<SequenceState> seen;
@@ -72,7 +72,7 @@ void walkSceneSequence(ShowSequence& sequence, const std::function<void(const Se
     while (!pending.empty()) {
         SequenceState state = pending.back();
         pending.pop_back();
-        SequenceStep step = readState(sequence, state);
+        SequenceStep step = readSequenceState(sequence, state);
         visit(step);
         if (seen.insert(step.next).second) pending.push_back(step.next);
     }

@@ -30,6 +30,9 @@ struct SequenceStep {
     bool playable = false;  // the file opened and has a camera track to fly
 };
 
+// One state's scene file read as the director reads it, by a director of its own.
+SequenceStep readSequenceState(ShowSequence& sequence, const SequenceState& state);
+
 // Every state reachable from the starts, each reported once with the step it makes, in no set order.
 // Leaves settings.Galaxy as it found it.
 void walkSceneSequence(ShowSequence& sequence, const std::function<void(const SequenceStep&)>& visit);

@@ -22,7 +22,8 @@ grep '^[EW]:' "$work/lintian.log" || true
 
 # The dependencies come from the linked libraries.
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libsdl2-2.0-0 libsdl2-mixer-2.0-0 libarchive13 libjpeg62-turbo libgtk-3-0 libxrandr2; do
+for library in libsdl2-2.0-0 libsdl2-mixer-2.0-0 libarchive13 libjpeg62-turbo libgtk-3-0 libxrandr2 \
+    libavcodec59 libavformat59 libswscale6 libswresample4 libvorbisfile3; do
     [[ $depends == *"$library"* ]] || fail "no dependency on $library: $depends"
 done
 
@@ -30,12 +31,20 @@ contents=$(dpkg-deb -c "$deb")
 for path in usr/bin/vantor3d usr/bin/vantor3d-tool usr/libexec/xscreensaver/vantor3d \
     usr/share/xscreensaver/config/vantor3d.xml usr/share/applications/vantor3d.desktop \
     usr/share/icons/hicolor/128x128/apps/vantor3d.png usr/share/man/man6/vantor3d.6.gz \
-    usr/share/man/man1/vantor3d-tool.1.gz usr/share/doc/vantor3d/copyright usr/share/doc/vantor3d/changelog.gz; do
+    usr/share/man/man1/vantor3d-tool.1.gz usr/share/doc/vantor3d/copyright usr/share/doc/vantor3d/changelog.gz \
+    etc/xdg/autostart/vantor3d-idle.desktop usr/lib/systemd/user/vantor3d-idle.service; do
     grep -q " \./$path\( \|$\)" <<<"$contents" || fail "the package has no /$path:
 $contents"
 done
 
 dpkg-deb -x "$deb" "$work/root"
+# The idle watcher's autostart entry is off until a user turns it on, and survives upgrades as the
+# administrator left it.
+grep -qx 'Hidden=true' "$work/root/etc/xdg/autostart/vantor3d-idle.desktop" || fail "the autostart entry is on"
+dpkg-deb -e "$deb" "$work/control"
+grep -qx /etc/xdg/autostart/vantor3d-idle.desktop "$work/control/conffiles" || fail "the autostart entry is no conffile"
+grep -q '^ExecStart=/usr/bin/vantor3d --idle ' "$work/root/usr/lib/systemd/user/vantor3d-idle.service" ||
+    fail "the user unit does not run the watcher"
 [[ -x $work/root/usr/libexec/xscreensaver/vantor3d ]] || fail "the xscreensaver hack does not lead to the program"
 "$work/root/usr/bin/vantor3d" --help >"$work/help.txt" || fail "the unpacked vantor3d --help failed"
 grep -q "^Usage: " "$work/help.txt" || fail "no usage from the unpacked vantor3d: $(cat "$work/help.txt")"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The preview paints its picture into a window of another program and ends when that window goes;
-# without a usable window number it reports "Cannot creat window!".
+# without a usable window number it reports "Cannot creat window!", in a box only where someone can
+# answer it (not with CI set), and a box never outlives a signal to end.
 # Usage: preview_desktop.sh VANTOR3D PREVIEW_PICTURE
 set -euo pipefail
 exe=$1
@@ -79,4 +80,20 @@ for arguments in "/p" "/p 536870911"; do
     grep -q "Cannot creat window!" "$work/missing.err" || fail "no error for '$arguments'"
     [[ $exit_code != 0 ]] || fail "'$arguments' made no window and still ended with 0"
 done
+# With CI set nobody answers a box: none is shown, and the error ends the run at once.
+status=0
+CI=true timeout 20 "$exe" /p 2>"$work/ci.err" || status=$?
+[[ $status == 1 ]] || fail "/p without a number and CI set ended with $status, not 1 (124: it waited)"
+[[ -z $(window_named ERROR) ]] || fail "a box was left on the screen with CI set"
+
+# A box that waits goes with a signal to end, and so does the process that waits on it.
+env -u CI "$exe" /p 2>"$work/box.err" &
+box_pid=$!
+started_pids+=($box_pid)
+box_shown() { [[ -n $(window_named ERROR) ]]; }
+wait_for 20 box_shown || fail "no box for /p without a number"
+kill -TERM "$box_pid"
+wait_exit 10 "$box_pid" || fail "the process waiting on its box outlived SIGTERM"
+box_gone() { [[ -z $(window_named ERROR) ]]; }
+wait_for 10 box_gone || fail "the box outlived SIGTERM"
 echo "preview: all checks passed"

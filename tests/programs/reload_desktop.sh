@@ -2,7 +2,7 @@
 # Reload on save, under a private Xvfb: vantor3d plays a copy of the small show as a folder in a window;
 # the test edits the scene being played and reads the window's pixels back. A new flight shows within
 # a second or two; a half-written file keeps the show running on the last good data and names its line
-# in the log, and the finished file is read on the next change.
+# in the log, and the finished file is read on the next change. An empty folder is refused at start.
 # Usage: reload_desktop.sh VANTOR3D SHOW_FOLDER
 set -euo pipefail
 exe=$1
@@ -29,6 +29,13 @@ towards="0 0.707107 0 0.707107"
 write_scene "$away"
 
 start_xvfb
+# A folder that cannot play is refused at once, with one message, instead of a black window.
+mkdir "$work/empty"
+status=0
+timeout 60 "$exe" --dir "$work/empty" --window=160x120 --no-music >"$work/empty.out" 2>&1 || status=$?
+[[ $status == 1 ]] || fail "an empty folder ended with $status, not 1 (124: it played on): $(cat "$work/empty.out")"
+grep -q "^vantor3d: the data has no world to play" "$work/empty.out" || fail "no message for an empty folder: $(cat "$work/empty.out")"
+
 start_show --dir "$work/show" --world green1plt --scene plt0.txt --window=320x240 --no-music --no-clock
 
 # The mean red of the window's middle, 0 to 1.

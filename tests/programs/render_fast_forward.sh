@@ -50,10 +50,13 @@ members=$("$tool" archive list | cut -f1)
         echo "$world/$scene: stills identical"
     done
 
-# Without depth reads a flare's fade cannot be known: the render draws every frame instead.
-"$tool" render --seed 11 --clock 10:20:30 --size 320x180 --at 12 --depth-reads 0 -o "$scratch/unsettled.png" \
-    >/dev/null 2>"$scratch/unsettled.err"
+# Without depth reads a flare's fade cannot be known: the render draws every frame instead. The still
+# of frame 0 was written before that was found; the second try leaves it and keeps no .bak of it.
+"$tool" render --seed 11 --clock 10:20:30 --size 320x180 --at 0 12 --depth-reads 0 -o "$scratch/unsettled.png" \
+    >"$scratch/unsettled.out" 2>"$scratch/unsettled.err"
 grep -q "drawing every frame" "$scratch/unsettled.err" || { echo "no word of drawing every frame"; exit 1; }
+[ "$(grep -c "unsettled-0.png" "$scratch/unsettled.out")" = 1 ] || { cat "$scratch/unsettled.out"; exit 1; }
+if ls "$scratch"/unsettled*.bak* >/dev/null 2>&1; then echo "the second try kept the first one's still as .bak"; exit 1; fi
 "$tool" render --seed 11 --clock 10:20:30 --size 320x180 --at 12 --every-frame -o "$scratch/every-12.png" >/dev/null
-same "the still drawn again after an unsettled fade" "$scratch/unsettled.png" "$scratch/every-12.png"
+same "the still drawn again after an unsettled fade" "$scratch/unsettled-12.png" "$scratch/every-12.png"
 echo "unsettled fade: drawn every frame, still identical"

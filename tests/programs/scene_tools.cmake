@@ -34,8 +34,8 @@ foreach(bad_seed 1.5 nan 1e3 -1 4294967296)
   set_tests_properties(trace_rejects_seed_${bad_seed} PROPERTIES TIMEOUT 60 WILL_FAIL TRUE)
 endforeach()
 
-# docs/AUTHORING.md's new world, built from the page's own blocks in an unpacked data set.
-add_test(NAME authoring_page_new_world_checks_and_draws
+# docs/AUTHORING.md's steps, replayed from the page's own blocks in an unpacked data set.
+add_test(NAME authoring_page_steps_work_as_written
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/programs/authoring_walkthrough.sh $<TARGET_FILE:vantor3d-tool>
           ${PROJECT_SOURCE_DIR}/docs/AUTHORING.md ${CMAKE_CURRENT_BINARY_DIR}/authoring_walkthrough)
-set_tests_properties(authoring_page_new_world_checks_and_draws PROPERTIES TIMEOUT 120)
+set_tests_properties(authoring_page_steps_work_as_written PROPERTIES TIMEOUT 180)

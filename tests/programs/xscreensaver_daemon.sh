@@ -16,11 +16,14 @@ command -v xscreensaver >/dev/null || fail "xscreensaver is not installed"
 start_xorg_dummy 1024 768
 xrandr --output DUMMY0 --mode 1024x768
 
-# The daemon's user, with a scratch home holding its settings and the hack's show.
+# The daemon's user, with a scratch home holding its settings, the hack and its show: a checkout may
+# lie where that user cannot reach (a clone under /root).
 home=$work/home
 mkdir -p "$home"
 chmod 755 "$work"
 cp "$archive" "$home/show.rar"
+cp "$exe" "$home/vantor3d"
+exe=$home/vantor3d
 as_user=()
 if [[ $(id -u) == 0 ]]; then
     as_user=(runuser -u nobody --)

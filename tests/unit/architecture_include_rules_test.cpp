@@ -95,6 +95,7 @@ bool inPlatform(const std::string& file) { return file.rfind("platform/", 0) == 
 bool isSystemOrToolkitHeader(const std::string& target) {
     static const std::regex pattern(
         R"(^(SDL[^/]*(/.*)?|X11/.*|wayland-.*|xdg-.*|gtk/.*|gdk/.*|gdk-pixbuf/.*|glib.*|gio/.*|GL/osmesa\.h|EGL/.*)"
+        R"(|libav[a-z]*/.*|libsw[a-z]*/.*|vorbis/.*|ogg/.*)"
         R"(|windows\.h|win[a-z0-9]*\.h|commctrl\.h|commdlg\.h|shellapi\.h|shlobj\.h|mmsystem\.h|objbase\.h|dbus/.*)"
         R"(|unistd\.h|sys/.*|signal\.h|dlfcn\.h|fcntl\.h|pthread\.h|link\.h)$)",
         std::regex::icase);

@@ -3,6 +3,7 @@
 // camera is in the keyframes' own forms. The scene sets no ship, so only the planet is a body.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "SceneTestSupport.h"
@@ -97,6 +98,36 @@ TEST(ExploreSession, KeysFlyJumpCaptureAndPlay) {
 
     press(session, 27);
     EXPECT_FALSE(session.frame(0.0));
+}
+
+// An author's file where the flight goes is kept at the first key (the session says where), the
+// session's own file is rewritten at the next; keys that cannot be written are not dropped by one Esc.
+TEST(ExploreSession, CapturesKeepTheAuthorsFileAndEscWarnsBeforeDroppingKeys) {
+    ExploreBench bench;
+    bench.scratch.write("flight.txt", "scene\r\nfback 0 5\r\nnext a\r\nKEYFRAMES\r\nENDKEYS\r\nend");
+    const std::string handWritten = bench.scratch.read("flight.txt");
+    ExploreSession session(bench.show, bench.scratch / "flight.txt", 2.0f);
+    session.begin();
+    press(session, 'c');
+    EXPECT_EQ(bench.scratch.read("flight.txt.bak"), handWritten);
+    EXPECT_NE(allLines(session).find("the file that was there is " + bench.scratch / "flight.txt.bak"), std::string::npos)
+        << allLines(session);
+    press(session, 'c');
+    EXPECT_EQ(bench.scratch.read("flight.txt.bak"), handWritten);
+    EXPECT_FALSE(std::filesystem::exists(bench.scratch / "flight.txt.bak.2")) << "the session's own file is not kept";
+    EXPECT_NE(bench.scratch.read("flight.txt").find("time 2.000000"), std::string::npos);
+
+    // A flight whose folder is a file: the keys stay in memory, and the first Esc only warns.
+    bench.scratch.write("not-a-folder", "");
+    ExploreSession unwritable(bench.show, bench.scratch / "not-a-folder/flight.txt", 2.0f);
+    unwritable.begin();
+    press(unwritable, 'c');
+    EXPECT_NE(allLines(unwritable).find("key 1 kept, but"), std::string::npos) << allLines(unwritable);
+    press(unwritable, 27);
+    EXPECT_TRUE(unwritable.frame(0.0)) << "one Esc does not drop keys that are only in memory";
+    EXPECT_NE(allLines(unwritable).find("ESC again drops them"), std::string::npos) << allLines(unwritable);
+    press(unwritable, 27);
+    EXPECT_FALSE(unwritable.frame(0.0));
 }
 
 }  // namespace

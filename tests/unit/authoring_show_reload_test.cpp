@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <thread>
+
+#include <unistd.h>
 
 #include "SceneTestSupport.h"
 #include "ScratchFolder.h"
@@ -54,9 +57,10 @@ struct ReloadBench {
         sceneClock = SceneClock();
     }
     // Saves the scene with a later modification time, and gives the show a poll.
-    bool save(const std::string& text) {
+    bool save(const std::string& text) { return saveFile(kScene, text); }
+    bool saveFile(const std::string& relative, const std::string& bytes) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        scratch.write(kScene, text);
+        scratch.write(relative, bytes);
         return reload->poll(ShowReload::kPollSeconds);
     }
     float flightEnd() const { return sequence.director.cameraTrack[1].position.z; }
@@ -96,6 +100,43 @@ TEST(ShowReload, AnEditLoadsAtTheSameTimeAndABrokenOneKeepsTheLastGoodData) {
     EXPECT_FLOAT_EQ(bench.flightEnd(), -900.0f);
     EXPECT_TRUE(bench.reload->fault().empty());
     EXPECT_FLOAT_EQ(sceneClock.seconds, 0.0f);
+}
+
+// The process's resident memory, as the kernel counts it.
+size_t residentBytes() {
+    FILE* statm = fopen("/proc/self/statm", "r");
+    unsigned long pages = 0, resident = 0;
+    if (statm != nullptr) {
+        if (fscanf(statm, "%lu %lu", &pages, &resident) != 2) resident = 0;
+        fclose(statm);
+    }
+    return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// A picture that does not decode, saved again and again, spoils each reload, whose files are then given
+// back; one far too large is refused by its size without being read.
+TEST(ShowReload, RefusedReloadsGiveTheirFilesBack) {
+    ReloadBench bench;
+    constexpr size_t kJunk = 1 << 20;
+    const auto junk = [](int n) { return std::string(kJunk, static_cast<char>('a' + n % 26)); };
+    EXPECT_FALSE(bench.saveFile("textures/red.jpg", junk(0)));
+    EXPECT_NE(bench.reload->fault().find("red.jpg"), std::string::npos) << bench.reload->fault();
+    const size_t heldAfterFirst = bench.folder->bytesHeld(), residentAfterFirst = residentBytes();
+    constexpr int kSaves = 20;
+    for (int i = 1; i < kSaves; ++i) EXPECT_FALSE(bench.saveFile("textures/red.jpg", junk(i)));
+    EXPECT_EQ(bench.folder->bytesHeld(), heldAfterFirst) << "each refused reload's bytes are freed";
+    const size_t residentAfterAll = residentBytes();
+    printf("resident memory after 1 refused reload of a 1 MiB picture: %.1f MiB, after %d: %.1f MiB\n",
+           residentAfterFirst / 1048576.0, kSaves, residentAfterAll / 1048576.0);
+#if !defined(__SANITIZE_ADDRESS__)  // the address checker holds freed memory back on purpose
+    EXPECT_LT(residentAfterAll, residentAfterFirst + 4 * kJunk);
+#endif
+
+    std::filesystem::resize_file(bench.scratch / "textures/red.jpg", 2ull << 30);
+    EXPECT_FALSE(bench.reload->poll(ShowReload::kPollSeconds));
+    EXPECT_EQ(bench.reload->fault(), "textures\\red.jpg: 2147483648 bytes, more than the 67108864 a picture may have");
+    EXPECT_EQ(bench.folder->bytesHeld(), heldAfterFirst);
+    EXPECT_LT(residentBytes(), residentAfterAll + 4 * kJunk) << "the large file was not read";
 }
 
 }  // namespace

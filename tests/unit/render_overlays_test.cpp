@@ -10,6 +10,7 @@
 #include "assets/TextureUpload.h"
 #include "math/Interpolation.h"
 #include "render/AuthorLines.h"
+#include "render/StrokeText.h"
 #include "render/ClockOverlay.h"
 #include "render/DigitGlyphs.h"
 #include "render/FadeOverlay.h"
@@ -165,6 +166,23 @@ TEST_F(OverlayTest, AuthorLinesStandAtTheTopLeftInStrokes) {
     drawAuthorLines(wide);
     EXPECT_GT(at(static_cast<int>(margin + glyph / 3), static_cast<int>(450 - row * 1.5f)).r, 200) << "second row";
     EXPECT_EQ(at(static_cast<int>(margin + glyph / 3), static_cast<int>(450 - row * 2.5f)).b, 204) << "no third";
+    // A row ends between words: a number that would straddle the end goes whole to the next row.
+    glClear(GL_COLOR_BUFFER_BIT);
+    AuthorLines wrapped;
+    const std::string words = std::string(100, 'I') + " 123456789";
+    wrapped.add(words.c_str());
+    drawAuthorLines(wrapped);
+    EXPECT_GT(at(static_cast<int>(margin + glyph / 3), static_cast<int>(450 - row * 1.5f)).r, 200) << "the number starts row two";
+    EXPECT_EQ(at(static_cast<int>(margin + strokeAdvance(glyph) * 103 + glyph / 3), middle).b, 204)
+        << "no part of it ends row one";
+    // Letters keep their case: "l" has its stem where "I" has it, "L" at its left edge.
+    glClear(GL_COLOR_BUFFER_BIT);
+    AuthorLines cased;
+    cased.add("l");
+    cased.add("L");
+    drawAuthorLines(cased);
+    EXPECT_GT(at(static_cast<int>(margin + glyph / 3), middle).r, 200) << "l";
+    EXPECT_LT(at(static_cast<int>(margin + glyph / 3), static_cast<int>(middle - row)).r, 60) << "L is not drawn as l";
     EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST) && glIsEnabled(GL_LIGHTING) && glIsEnabled(GL_TEXTURE_2D));
     GLint source, destination;
     glGetIntegerv(GL_BLEND_SRC, &source);

@@ -130,6 +130,13 @@ TEST(HostOptions, TakenOutBesideTheSaverSwitches) {
         {{"--explore", "--step", "2.5"}, nullptr, true, "", true},
         {{"--explore", "--step", "0"}, nullptr, false, "", false},
         {{"--explore", "--step", "5s"}, nullptr, false, "", false},
+        {{"--idle", "0.05"}, nullptr, true, "", false},
+        {{"--idle=1440"}, nullptr, true, "", false},
+        {{"--idle", "1441"}, nullptr, false, "", false},
+        {{"--idle", "0"}, nullptr, false, "", false},
+        {{"--idle", "-2"}, nullptr, false, "", false},
+        {{"--idle", "10", "--window-id", "0x2a"}, nullptr, false, "", false},
+        {{"--idle", "10", "--explore"}, nullptr, false, "", false},
     };
     for (const HostCase& c : cases) {
         std::vector<char*> argv = argvOf(c.args);
@@ -171,6 +178,20 @@ TEST(HostOptions, ValuesAreKept) {
     EXPECT_TRUE(o.stats);
     EXPECT_TRUE(o.root);
     EXPECT_TRUE(rest.empty());
+}
+
+// The watcher hands every show the host options it was given, as given, but its own.
+TEST(HostOptions, TheIdleWatcherPassesTheOtherHostOptionsOn) {
+    std::vector<char*> argv = argvOf({"/c", "--archive", "my data.rar", "--idle", "0.5", "--no-music", "--seed=7",
+                                      "--volume", "40"});
+    HostOptions o;
+    std::vector<std::string> rest;
+    std::string error;
+    ASSERT_TRUE(parseHostOptions(static_cast<int>(argv.size()), argv.data(), nullptr, o, rest, error)) << error;
+    EXPECT_EQ(o.idleMilliseconds, 30000);
+    EXPECT_EQ(o.passedOn,
+              (std::vector<std::string>{"--archive", "my data.rar", "--no-music", "--seed=7", "--volume", "40"}));
+    EXPECT_EQ(rest, std::vector<std::string>{"/c"});
 }
 
 TEST(HostOptions, AuthoringValuesAreKeptAndExploreTakesAWindow) {

@@ -1,5 +1,5 @@
 #!/bin/bash
-# Hostile data under Wine: vantor3d-tool.exe check is silent on the shipped data and names file and
+# Hostile data under Wine: vantor3d-tool.exe check finds nothing in the shipped data and names file and
 # line in a damaged copy of the small show; --root is refused; a damaged --archive is one message box
 # and a failure.
 set -u
@@ -11,7 +11,8 @@ tool=$build/vantor3d-tool.exe
 timeout 120 wine "$tool" check >"$work/report.txt" 2>&1
 status=$?
 report=$(tr -d '\r' <"$work/report.txt")
-[[ $status -eq 0 && -z $report ]] || fail "check of the shipped data said ($status): $report"
+[[ $status -eq 0 && $report =~ ^checked\ [0-9]+\ files:\ 0\ problems,\ 0\ notes$ ]] ||
+    fail "check of the shipped data said ($status): $report"
 
 copy=$work/damaged-show
 cp -r "$show" "$copy"

@@ -2,20 +2,24 @@
 // saver, at a fixed step of 1/60 s. The frames before a moment are stepped without drawing but for the
 // flares' depth reads, unless --every-frame; should a flare's fade not be settled by then, the render
 // runs again drawing every frame.
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <new>
 #include <ctime>
 #include <string>
 #include <vector>
 
+#include "HeadlessShow.h"
 #include "RenderRequest.h"
 #include "ToolCommands.h"
 #include "ToolDataSource.h"
-#include "assets/GlAssetService.h"
+#include "ToolInput.h"
+#include "ToolShow.h"
 #include "assets/TextureLoading.h"
 #include "platform/HeadlessGlContext.h"
 #include "platform/OpenGl.h"
@@ -24,11 +28,7 @@
 #include "render/OpenGlSetup.h"
 #include "render/ShowFrame.h"
 #include "scene/SceneClock.h"
-#include "settings/DefaultsText.h"
 #include "settings/Settings.h"
-#include "settings/SettingsStore.h"
-#include "shell/DisplayGeometry.h"
-#include "shell/ShowStartUp.h"
 #include "show/ShowFastForward.h"
 #include "show/ShowSequence.h"
 
@@ -40,8 +40,11 @@ constexpr double kStep = 1.0 / 60.0;
 // Frames of the run, counted from the first one drawn, and the files due at each.
 class MomentWriter {
 public:
-    MomentWriter(const RenderRequest& request, const platform::HeadlessGlContext& context)
-        : request_(request), context_(context) {
+    // `written` counts the files written, in the order they fall due; the first `alreadyWritten` of
+    // them hold their pictures already and are not written again.
+    MomentWriter(const RenderRequest& request, const platform::HeadlessGlContext& context, size_t alreadyWritten,
+                 size_t* written)
+        : request_(request), context_(context), alreadyWritten_(alreadyWritten), written_(written) {
         for (size_t i = 0; i < request.moments.size(); ++i)
             due_.push_back({static_cast<long>(std::lround(request.moments[i] / kStep)), i});
         std::sort(due_.begin(), due_.end());
@@ -50,8 +53,11 @@ public:
     long nextDue() const { return next_ < due_.size() ? due_[next_].frame : -1; }
     // After frame `frame` is complete: writes the files due at it. False when one cannot be written.
     bool frameDone(long frame) {
-        for (; next_ < due_.size() && due_[next_].frame == frame; ++next_)
+        for (; next_ < due_.size() && due_[next_].frame == frame; ++next_) {
+            if (next_ < alreadyWritten_) continue;
             if (!write(momentOutputPath(request_, due_[next_].index))) return false;
+            *written_ = next_ + 1;
+        }
         return true;
     }
     bool write(const std::string& path) {
@@ -59,7 +65,15 @@ public:
         // A screen has no alpha: the file shows what the display would.
         std::vector<unsigned char> rgba(context_.pixels(), context_.pixels() + static_cast<size_t>(w) * h * 4);
         for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
-        if (!platform::writePngBottomUp(path.c_str(), w, h, rgba.data())) return false;
+        std::string png, problem;
+        if (!platform::encodePngBottomUp(w, h, rgba.data(), &png)) {
+            fprintf(stderr, "render: %s: the picture does not encode as a PNG\n", path.c_str());
+            return false;
+        }
+        if (!writeToolOutput(path.c_str(), png, &problem)) {
+            fprintf(stderr, "render: %s\n", problem.c_str());
+            return false;
+        }
         printf("wrote %s\n", path.c_str());
         fflush(stdout);  // a long render shows its progress even when its output goes to a file
         return true;
@@ -75,30 +89,9 @@ private:
     const platform::HeadlessGlContext& context_;
     std::vector<Due> due_;
     size_t next_ = 0;
+    size_t alreadyWritten_;
+    size_t* written_;
 };
-
-void readSettings(const RenderRequest& request) {
-    loadDefaultsText();
-    applyDefaults(settings);
-    loadRegistry();
-    settings.Width = static_cast<uint32_t>(request.width);
-    settings.Height = static_cast<uint32_t>(request.height);
-    deriveDisplayValues(settings);
-}
-
-// Puts the director into one scene of one world, as if the show had just cut to it.
-bool enterScene(const RenderRequest& request) {
-    World* world = FindWorld(show.worlds, request.world);
-    if (world == nullptr) {
-        fprintf(stderr, "render: no world \"%s\" in worlds.txt\n", request.world);
-        return false;
-    }
-    if (!show.enterScene(*world, request.scene)) {
-        fprintf(stderr, "render: no scene file %s%s in the data\n", world->sceneDirectory, request.scene);
-        return false;
-    }
-    return true;
-}
 
 // The show's frames as the tool draws them: whole frames swapped, the frames on the way to one either
 // skipped or drawn for their depth reads (or whole, with --every-frame).
@@ -134,7 +127,7 @@ private:
 // The exit of a render whose flares' fades were not settled at a moment.
 constexpr int kNeedsEveryFrame = 75;
 
-int renderStills(const RenderRequest& request);
+int renderStills(const RenderRequest& request, size_t alreadyWritten, size_t* written);
 
 // A render without --every-frame runs in a child process, so that when it finds a moment it cannot
 // reach exactly, this one draws every frame from a clean start. Forked before any thread is started.
@@ -145,16 +138,25 @@ int renderOrDrawEveryFrame(RenderRequest request) {
         request.seedGiven = true;
         printf("seed %u\n", request.seed);
     }
-    if (request.everyFrame) return renderStills(request);
+    size_t written = 0;
+    if (request.everyFrame) return renderStills(request, 0, &written);
+    // The child's count of files written, seen here: the second try leaves them as they are (they
+    // hold the same pictures), so no old file of the user's is pushed aside for them.
+    void* shared = mmap(nullptr, sizeof(size_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) return renderStills(request, 0, &written);
+    size_t* childWritten = new (shared) size_t(0);
     fflush(stdout);
     const pid_t child = fork();
-    if (child == 0) _exit(renderStills(request));
+    if (child == 0) _exit(renderStills(request, 0, childWritten));
     int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child) return renderStills(request);
+    const bool waited = child >= 0 && waitpid(child, &status, 0) == child;
+    const size_t alreadyWritten = *childWritten;
+    munmap(shared, sizeof(size_t));
+    if (!waited) return renderStills(request, 0, &written);
     if (!WIFEXITED(status)) return 1;
     if (WEXITSTATUS(status) != kNeedsEveryFrame) return WEXITSTATUS(status);
     request.everyFrame = true;
-    return renderStills(request);
+    return renderStills(request, alreadyWritten, &written);
 }
 
 }  // namespace
@@ -171,11 +173,11 @@ int runRenderCommand(int argc, char** argv) {
 
 namespace {
 
-int renderStills(const RenderRequest& request) {
+int renderStills(const RenderRequest& request, size_t alreadyWritten, size_t* written) {
     ToolDataSource data;
     if (request.folder != nullptr) data.useFolder(request.folder);
     if (!data.install("render")) return 1;
-    readSettings(request);
+    readShowSettings(request.width, request.height);
     textureLoading.decodeAhead = !request.sequentialLoad;
     textureLoading.mipmapsByGl = request.glMipmaps;
     textureLoading.shareObjects = !request.unshared;
@@ -183,14 +185,11 @@ int renderStills(const RenderRequest& request) {
     options.width = request.width;
     options.height = request.height;
     options.withoutMultiTexture = request.withoutMultiTexture;
-    auto context = platform::createHeadlessGlContext(options);
-    if (context == nullptr) return 1;
-    ShowStartUp startUp(*context);
-    GlAssetService assets(settings.MultiTexture);
-    LoadingProgressScreen progress(*context);
-    startUp.load(assets, &progress);
+    HeadlessShow headless;
+    if (!headless.load(options, "render", request)) return 1;
+    platform::HeadlessGlContext* context = &headless.context();
 
-    MomentWriter writer(request, *context);
+    MomentWriter writer(request, *context, alreadyWritten, written);
     long frame = 0;
     if (request.loadingScreen) {
         for (double elapsed = 0.0, delta = 0.0; elapsed < kLoadingSeconds; elapsed += delta, delta = kStep, ++frame) {
@@ -201,7 +200,7 @@ int renderStills(const RenderRequest& request) {
         }
     }
 
-    show.start(request.seed);
+    headless.start(request);
 
     // Show frames are counted from the show's first; the loading screen's came before them.
     const long loadingFrames = frame;
@@ -218,7 +217,7 @@ int renderStills(const RenderRequest& request) {
         return false;
     };
     if (request.world != nullptr) {
-        if (!enterScene(request)) return 1;
+        if (!enterNamedScene("render", request.world, request.scene)) return 1;
         // Scene time runs at the time-scale factor; the still is the first frame at or past T.
         const long target = static_cast<long>(std::ceil(request.sceneTime / (kStep * sceneClock.timeScale) - 1e-9));
         if (!reach(target)) return kNeedsEveryFrame;

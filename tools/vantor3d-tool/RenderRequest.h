@@ -4,21 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "ToolShow.h"
 #include "render/ClockOverlay.h"
 #include "show/ShowFastForward.h"
 
 namespace vantor::tool {
 
-struct RenderRequest {
-    const char* folder = nullptr;  // --dir: a folder laid out like the archive
+struct RenderRequest : ShowChoice {
     int width = 1280;
     int height = 720;
-    bool seedGiven = false;
-    uint32_t seed = 0;
     std::vector<double> moments;  // --at: seconds from the first frame, in the order given
-    const char* world = nullptr;  // --world/--scene/--time: one scene of one world at one scene time
-    const char* scene = nullptr;
-    double sceneTime = 0.0;
+    double sceneTime = 0.0;  // --time: with --world and --scene, the scene time of the still
     bool withoutMultiTexture = false;
     bool loadingScreen = false;
     // How the textures load, to compare the loads' frames: --sequential-load decodes each picture on the
@@ -32,7 +28,6 @@ struct RenderRequest {
     // stepped without drawing but for the flares' depth reads in the last --depth-reads seconds.
     bool everyFrame = false;
     double depthReadSeconds = kDepthReadSeconds;
-    const char* output = nullptr;
     bool clockGiven = false;  // --clock HH:MM:SS: the time the clock shows, for stills that repeat
     ClockTime clock;
 };

@@ -16,5 +16,6 @@ int runArchiveCommand(int argc, char** argv);
 int runImageCommand(int argc, char** argv);
 int runMeshCommand(int argc, char** argv);
 int runRenderCommand(int argc, char** argv);
+int runVideoCommand(int argc, char** argv);
 
 }  // namespace vantor::tool

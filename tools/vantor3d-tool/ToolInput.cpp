@@ -1,11 +1,11 @@
 #include "ToolInput.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "assets/ArchiveFile.h"
 #include "assets/MemoryFile.h"
+#include "assets/SafeFileWrite.h"
 #include "platform/Files.h"
 
 namespace vantor::tool {
@@ -47,16 +47,18 @@ bool readToolInput(const char* name, std::string* bytes, std::string* problem) {
 }
 
 bool writeToolOutput(const char* path, const std::string& bytes, std::string* problem) {
-    const bool toStdout = strcmp(path, "-") == 0;
-    FILE* out = toStdout ? stdout : fopen(path, "wb");
-    if (out == nullptr) {
-        *problem = std::string(path) + ": " + strerror(errno);
+    if (strcmp(path, "-") == 0) {
+        const bool ok = fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && fflush(stdout) == 0;
+        if (!ok) *problem = "standard output cannot be written";
+        return ok;
+    }
+    SafeWrite written;
+    if (!writeFileSafely(path, bytes, &written)) {
+        *problem = written.error;
         return false;
     }
-    bool ok = fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-    ok = (toStdout ? fflush(out) : fclose(out)) == 0 && ok;
-    if (!ok) *problem = std::string(path) + ": cannot be written";
-    return ok;
+    if (!written.keptAs.empty()) printf("kept the old %s as %s\n", path, written.keptAs.c_str());
+    return true;
 }
 
 }  // namespace vantor::tool

@@ -18,7 +18,8 @@ bool takeArchiveOption(int* argc, char** argv);
 // With --archive, `name` is a member path of that archive; otherwise a file on disk.
 bool readToolInput(const char* name, std::string* bytes, std::string* problem);
 
-// Writes bytes to a file ("-" for standard output).
+// Writes bytes to a file ("-" for standard output) through the safe write: an old file the process did
+// not make is kept as NAME.bak, and a line on standard output says so.
 bool writeToolOutput(const char* path, const std::string& bytes, std::string* problem);
 
 }  // namespace vantor::tool

@@ -1,12 +1,14 @@
 // vantor3d-tool trace: the show's start-up and frame steps without drawing, at a fixed frame time.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "ToolDataSource.h"
 #include "assets/CheckingAssetService.h"
 #include "scene/SceneClock.h"
 #include "settings/Settings.h"
 #include "show/ShowSequence.h"
+#include "show/ShowStartCheck.h"
 
 namespace vantor::tool {
 namespace {
@@ -67,7 +69,15 @@ int runTrace(int argc, char** argv) {
     settings.TimeScale = static_cast<uint32_t>(timeScale);
 
     CheckingAssetService assets;
-    show.loadData(assets);
+    {
+        LoadFaults faults;
+        show.loadData(assets);
+        const std::string cannotStart = showStartProblem(show);
+        if (!cannotStart.empty()) {
+            faults.reportCannotStart("vantor3d-tool trace", cannotStart);
+            return 1;
+        }
+    }
     show.start(seed);
     unsigned loads = show.director.scenesLoaded;
     printScene(0, 0.0);

@@ -1,8 +1,8 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
 
+#include "platform/linux/CrtcGammaRamps.h"
 #include "platform/linux/X11WindowInfo.h"
-#include "platform/sdl/HostSystem.h"
 
 // X keeps a gamma ramp per CRTC (the scan-out engines of RandR), not per window: the show sets the
 // ramps of the CRTCs that show its display's area, each at the size that CRTC has.
@@ -78,7 +78,7 @@ void keep(Display* display, RRCrtc crtc, int size) {
 
 }  // namespace
 
-bool setDisplayGamma(SDL_Window* window, const SDL_Rect& area, const GammaRamp& ramp) {
+bool setCrtcGamma(SDL_Window* window, const SDL_Rect& area, const GammaRamp& ramp) {
     Display* display = displayOf(window);
     bool set = false;
     forEachCrtcShowing(display, area, [&](RRCrtc crtc, int size) {
@@ -100,7 +100,7 @@ bool setDisplayGamma(SDL_Window* window, const SDL_Rect& area, const GammaRamp& 
     return set;
 }
 
-void restoreDisplayGamma(SDL_Window* window) {
+void restoreCrtcGamma(SDL_Window* window) {
     Display* display = displayOf(window);
     for (int i = 0; i < keptCount; ++i) {
         if (display != nullptr) XRRSetCrtcGamma(display, kept[i].crtc, kept[i].gamma);

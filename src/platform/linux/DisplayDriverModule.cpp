@@ -10,8 +10,10 @@ namespace {
 
 int keepIfDisplayDriver(dl_phdr_info* info, size_t, void*) {
     const char* path = info->dlpi_name;
-    if (path != nullptr && strstr(path, "/dri/") != nullptr && strstr(path, "_dri.so") != nullptr)
-        dlopen(path, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    const bool driver = path != nullptr && strstr(path, "/dri/") != nullptr && strstr(path, "_dri.so") != nullptr;
+    // Under Wayland the driver comes through EGL, whose vendor library SDL unloads with the video system.
+    const bool eglVendor = path != nullptr && strstr(path, "libEGL_mesa.so") != nullptr;
+    if (driver || eglVendor) dlopen(path, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
     return 0;
 }
 

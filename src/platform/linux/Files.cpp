@@ -46,6 +46,23 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
+// The mode open() gives a new file: 0666 less the umask. The kernel tells the umask without changing
+// it; setting it to read it back is the fallback.
+mode_t newFileMode() {
+    unsigned mask = 0;
+    bool found = false;
+    if (FILE* status = fopen("/proc/self/status", "r")) {
+        char line[128];
+        while (!found && fgets(line, sizeof line, status) != nullptr) found = sscanf(line, "Umask: %o", &mask) == 1;
+        fclose(status);
+    }
+    if (!found) {
+        mask = umask(022);
+        umask(static_cast<mode_t>(mask));
+    }
+    return 0666 & ~static_cast<mode_t>(mask);
+}
+
 }  // namespace
 
 std::string userConfigDirectory() {
@@ -70,7 +87,10 @@ bool writeFileAtomically(const std::string& path, const std::string& bytes, std:
         error = systemError("cannot make a temporary file in", folder);
         return false;
     }
-    bool ok = writeAll(fd, bytes) && fsync(fd) == 0;
+    // mkstemp makes the file private; it takes the replaced file's mode, or a new file's.
+    struct stat old;
+    const mode_t mode = stat(path.c_str(), &old) == 0 ? old.st_mode & 07777 : newFileMode();
+    bool ok = fchmod(fd, mode) == 0 && writeAll(fd, bytes) && fsync(fd) == 0;
     if (!ok) error = systemError("cannot write", temporary);
     if (close(fd) != 0 && ok) {
         ok = false;

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/linux/WaylandSession.h"
+
 namespace vantor::platform {
 namespace {
 
@@ -60,6 +62,10 @@ XImage* makeImage(Display* display, Visual* visual, int depth, const PreviewPict
 }
 
 }  // namespace
+
+const char* previewRefusal() {
+    return host::waylandSession() ? "paints into an X window, which needs X11; this is a Wayland session" : nullptr;
+}
 
 int runPreviewWindow(NativeWindowHandle parentWindow, const PreviewPicture& picture) {
     if (parentWindow == 0) return 0;

@@ -1,6 +1,7 @@
 #include <X11/Xlib.h>
 
 #include "platform/DesktopWindows.h"
+#include "platform/linux/WaylandSession.h"
 #include "platform/sdl/HostSystem.h"
 
 namespace vantor::platform {
@@ -32,6 +33,9 @@ NativeWindowHandle rootWindowId() {
     return root;
 }
 
-const char* hostWindowRefusal() { return nullptr; }
+// A Wayland session has no host that makes X windows for its hacks (XWayland's are not theirs).
+const char* hostWindowRefusal() {
+    return host::waylandSession() ? "draw into an X window, which needs X11; this is a Wayland session" : nullptr;
+}
 
 }  // namespace vantor::platform

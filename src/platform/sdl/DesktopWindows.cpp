@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/Displays.h"
+#include "platform/OpenGl.h"
 #include "platform/common/LargeAllocations.h"
 #include "platform/sdl/HostSystem.h"
 
@@ -68,11 +69,22 @@ struct Desktop {
     ShowSurface surface = ShowSurface::DesktopMode;
     DesktopGlContext main;
     SDL_Window* covers[kMaxCovers] = {};
+    SDL_GLContext coverContexts[kMaxCovers] = {};  // under a compositor only
     int coverCount = 0;
 } desktop;
 
-// The covers are painted in plain memory (see openDesktop); the show's context stays the current one.
+// The covers are painted in plain memory (see openDesktop), or under a compositor, which has no such
+// surfaces, cleared in GL contexts of their own; the show's context stays the current one.
 void paintBlack(SDL_Window* window) {
+    for (int i = 0; i < desktop.coverCount; ++i) {
+        if (desktop.covers[i] != window || desktop.coverContexts[i] == nullptr) continue;
+        SDL_GL_MakeCurrent(window, desktop.coverContexts[i]);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        SDL_GL_SwapWindow(window);
+        desktop.main.makeCurrent();
+        return;
+    }
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (surface == nullptr) return;
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
@@ -179,6 +191,7 @@ bool openDesktop(bool hosted) {
     // takes the show's GL calls: a cover's black paint would leave the show drawing into nothing.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!desktop.videoUp) {
+        host::chooseVideoDriver();
         if (!displayReachable()) {
             fprintf(stderr, "vantor3d: no display to show on ($DISPLAY is not set)\n");
             return false;
@@ -190,8 +203,9 @@ bool openDesktop(bool hosted) {
         desktop.videoUp = true;
     }
     // Under a host the host's saver is running us and keeps its say; on our own we keep the desktop's
-    // saver from starting over the show.
-    if (hosted) SDL_EnableScreenSaver();
+    // saver from starting over the show. A compositor's idle handling is its lock: the show comes
+    // before it, never instead of it.
+    if (hosted || host::onCompositor()) SDL_EnableScreenSaver();
     else SDL_DisableScreenSaver();
     if (!desktop.exitHookSet) {
         desktop.exitHookSet = true;
@@ -237,13 +251,22 @@ void* createCoverWindow(int display, const char* title) {
     SDL_Rect area;
     if (!desktop.videoUp || desktop.coverCount == kMaxCovers || SDL_GetDisplayBounds(display, &area) != 0) return nullptr;
     const int at = static_cast<int>(SDL_WINDOWPOS_UNDEFINED_DISPLAY(display));
+    const bool withGl = host::onCompositor();
     SDL_Window* cover = SDL_CreateWindow(title, at, at, area.w, area.h,
                                          SDL_WINDOW_HIDDEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS |
-                                             SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR);
-    if (cover == nullptr) {
+                                             SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR |
+                                             (withGl ? SDL_WINDOW_OPENGL : 0));
+    SDL_GLContext context = withGl && cover != nullptr ? SDL_GL_CreateContext(cover) : nullptr;
+    if (cover == nullptr || (withGl && context == nullptr)) {
         fprintf(stderr, "vantor3d: no cover window for display %d: %s\n", display, SDL_GetError());
+        if (cover != nullptr) SDL_DestroyWindow(cover);
+        desktop.main.makeCurrent();
         return nullptr;
     }
+    // A cover's black waits for no frame.
+    if (context != nullptr) SDL_GL_SetSwapInterval(0);
+    desktop.main.makeCurrent();
+    desktop.coverContexts[desktop.coverCount] = context;
     desktop.covers[desktop.coverCount++] = cover;
     return cover;
 }
@@ -335,6 +358,11 @@ bool pollInput(InputEvent& event) {
             event.kind = InputKind::MouseMove;
             event.offsetX = sdl.motion.x - w / 2;
             event.offsetY = sdl.motion.y - h / 2;
+            // A compositor puts the pointer back for no client: there each move counts from the last.
+            if (host::onCompositor()) {
+                event.offsetX = sdl.motion.xrel;
+                event.offsetY = sdl.motion.yrel;
+            }
             return true;
         }
         default:
@@ -346,7 +374,14 @@ bool pollInput(InputEvent& event) {
 
 void closeDesktop() {
     if (desktop.main.window != nullptr) host::restoreDisplayGamma(desktop.main.window);
-    for (int i = desktop.coverCount - 1; i >= 0; --i) SDL_DestroyWindow(desktop.covers[i]);
+    for (int i = desktop.coverCount - 1; i >= 0; --i) {
+        if (desktop.coverContexts[i] != nullptr) {
+            SDL_GL_MakeCurrent(desktop.covers[i], nullptr);
+            SDL_GL_DeleteContext(desktop.coverContexts[i]);
+            desktop.coverContexts[i] = nullptr;
+        }
+        SDL_DestroyWindow(desktop.covers[i]);
+    }
     desktop.coverCount = 0;
     if (desktop.main.context != nullptr) {
         SDL_GL_MakeCurrent(desktop.main.window, nullptr);

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/sdl/HostSystem.h"
+
 namespace vantor::platform {
 namespace {
 
@@ -15,6 +17,7 @@ bool videoUp() {
     if (!video.tried) {
         video.tried = true;
         // Without any display to talk to, the video drivers are not even probed (they only complain).
+        host::chooseVideoDriver();
         video.up = displayReachable() && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     }
     return video.up;
@@ -31,6 +34,8 @@ DisplayMode fromSdl(const SDL_DisplayMode& sdl) {
 }
 
 }  // namespace
+
+bool displayModesSwitchable() { return !videoUp() || !host::onCompositor(); }
 
 int displayCount() {
     if (!videoUp()) return 0;

@@ -4,7 +4,9 @@
 //   foreignWindowExists                  linux/X11ForeignWindow.cpp
 //   keepDisplayDriverLoaded              linux/DisplayDriverModule.cpp
 //   watchMainWindow ... stopWatching...  linux/MainWindowWatch.cpp
-//   setDisplayGamma, restoreDisplayGamma linux/CrtcGammaRamps.cpp
+//   chooseVideoDriver, onCompositor      linux/WaylandSession.cpp
+//   setDisplayGamma, restoreDisplayGamma linux/DisplayGamma.cpp (linux/CrtcGammaRamps.cpp on X11,
+//                                        linux/WaylandGammaControl.cpp on Wayland)
 //   desktopShowsMessageBoxes             linux/DisplayReachable.cpp
 //   quietSoundLibrary                    linux/AlsaComplaints.cpp
 // On Windows they are all in windows/HostSystem.cpp but desktopShowsMessageBoxes
@@ -15,6 +17,13 @@
 #include "platform/NativeWindow.h"
 
 namespace vantor::platform::host {
+
+// Before the video system starts: the driver for the session (SDL's Wayland driver under a
+// compositor, unless $SDL_VIDEODRIVER names another).
+void chooseVideoDriver();
+// Whether the video system runs on a Wayland compositor, which lets no client switch a mode, move the
+// pointer or paint a window without a GL context of its own.
+bool onCompositor();
 
 // Whether the window a host named exists, asked so that a wrong id is a message and not a fatal error.
 bool foreignWindowExists(NativeWindowHandle id);

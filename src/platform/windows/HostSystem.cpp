@@ -8,6 +8,10 @@ namespace vantor::platform::host {
 
 bool foreignWindowExists(NativeWindowHandle id) { return IsWindow(reinterpret_cast<HWND>(id)) != 0; }
 
+// Windows has one video driver, and no compositor of the kind Wayland has.
+void chooseVideoDriver() {}
+bool onCompositor() { return false; }
+
 // Windows keeps the GL driver loaded with the context, and its audio says nothing without a device.
 void keepDisplayDriverLoaded() {}
 void quietSoundLibrary() {}

@@ -87,6 +87,8 @@ bool registerPreviewClass(HINSTANCE instance) {
 
 }  // namespace
 
+const char* previewRefusal() { return nullptr; }
+
 int runPreviewWindow(NativeWindowHandle parentWindow, const PreviewPicture& picture) {
     // No window of that number: nothing to draw in.
     HWND parent = reinterpret_cast<HWND>(static_cast<uintptr_t>(parentWindow));
