@@ -24,7 +24,9 @@ static void record(void) {
     clock_gettime(CLOCK_MONOTONIC, &now);
     char line[64];
     int length = snprintf(line, sizeof line, "%ld %.6f\n", swaps, now.tv_sec + now.tv_nsec * 1e-9);
-    pwrite(logFile, line, (size_t)length, 0);
+    // A short write leaves the previous count in the file, and the next swap writes it again.
+    ssize_t written = pwrite(logFile, line, (size_t)length, 0);
+    (void)written;
 }
 
 void glXSwapBuffers(Display* display, GLXDrawable drawable) {

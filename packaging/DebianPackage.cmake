@@ -35,6 +35,16 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/vantor3d-idle.service DESTINATION lib/sy
 file(WRITE ${packaging_out}/conffiles "/etc/xdg/autostart/vantor3d-idle.desktop\n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${packaging_out}/conffiles)
 
+# The linker's .comment (compiler versions) is of no use in an installed program; the strip CPack runs
+# keeps it, so it goes after the programs are installed.
+if(NOT WIN32)
+  find_program(OBJCOPY_PROGRAM NAMES objcopy ${CMAKE_OBJCOPY})
+  install(CODE "foreach(program vantor3d vantor3d-tool)
+    execute_process(COMMAND \"${OBJCOPY_PROGRAM}\" --remove-section=.comment
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\" COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()")
+endif()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vantor3d)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

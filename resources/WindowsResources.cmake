@@ -34,11 +34,11 @@ function(vantor_resource_set name)
     vantor_rc_language(${lang} language)
     if(type STREQUAL "Icon")
       # Explorer shows the file with its icon, and the show's window class takes it: an .ico made
-      # from the picture at the sizes the desktop asks for.
+      # from the icon's largest painting at the sizes the desktop asks for (256 px stored as PNG).
       set(ico "${CMAKE_CURRENT_BINARY_DIR}/${name}_${id}.ico")
       add_custom_command(OUTPUT ${ico}
-        COMMAND ${VANTOR_CONVERT} ${file} -define icon:auto-resize=64,48,32,16 ${ico}
-        DEPENDS ${file} VERBATIM)
+        COMMAND ${VANTOR_CONVERT} ${VANTOR_ICON_PICTURE} -define icon:auto-resize=256,64,48,32,16 ${ico}
+        DEPENDS ${VANTOR_ICON_PICTURE} VERBATIM)
       set(file ${ico})
       set(keyword ICON)
     elseif(type STREQUAL "Bitmap")

@@ -8,4 +8,6 @@ list(APPEND VANTOR_RESOURCE_ENTRIES
   ENTRY CustomData 134 - ${VANTOR_PICTURE_DIR}/loadg.jpg
   ENTRY Icon 111 - ${VANTOR_PICTURE_DIR}/icon.tga
 )
+# A Windows icon holds the desktop's sizes up to 256 px: its images are made from the largest painting.
+set(VANTOR_ICON_PICTURE ${VANTOR_PICTURE_DIR}/vantor3d-256.png)
 list(APPEND VANTOR_RESOURCE_DEPENDS vantor_textures)

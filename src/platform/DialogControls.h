@@ -72,6 +72,7 @@ struct TrackBarState {
     int maximum = 100;
     int pageSize = 10;
     int position = 0;
+    int lineSize = 1;  // an arrow key's step
 };
 
 enum class DialogOutcome {

@@ -7,8 +7,9 @@ enum class MessageIcon { None, Error, Warning, Information };
 
 void showMessageBox(const char* caption, const char* text, MessageIcon icon = MessageIcon::None);
 void allowDesktopMessageBoxes(bool allowed);
-// A long text for the user (the --help text): on standard output where the program has one, else in
-// a box of its own.
-void showLongText(const char* caption, const char* text);
+// A text for the user of the command line (the --help text; with fault, an option's fault, as
+// "caption: text"): on standard output (error) or the console the program was started from, else
+// in a box of its own in a fixed-width font.
+void showLongText(const char* caption, const char* text, bool fault = false);
 
 }  // namespace vantor::platform

@@ -1,6 +1,6 @@
 #pragma once
-// Text drawn with the digit glyphs cut from the digit sheet: '0'-'9', ':' and the two empty cells
-// ';' and '<' (which the 12-hour clock uses as its AM and PM marks).
+// Text drawn with the digit glyphs cut from the digit sheet: '0'-'9', ':' and the 12-hour clock's
+// marks ';' (AM) and '<' (PM).
 #include "platform/OpenGl.h"
 
 namespace vantor {

@@ -59,7 +59,8 @@ const CheckBox kCheckBoxes[] = {
     {kWideScreenBox, &Settings::WideScreen},
 };
 
-const char* const kSpeedKeys[] = {"speed_0", "speed_1", "speed_2"};
+// One entry for each camera speed step the store reads (0 to 3).
+const char* const kSpeedKeys[] = {"speed_0", "speed_1", "speed_2", "speed_3"};
 
 bool isOfferedAddress(const std::string& address) {
     return address.rfind("http://", 0) == 0 || address.rfind("https://", 0) == 0;
@@ -67,7 +68,24 @@ bool isOfferedAddress(const std::string& address) {
 
 int clampToRange(int value, const TrackBarState& bar) { return std::clamp(value, bar.minimum, bar.maximum); }
 
+DisplayMode storedMode() {
+    DisplayMode stored;
+    stored.width = static_cast<int>(settings.Width);
+    stored.height = static_cast<int>(settings.Height);
+    stored.bitsPerPixel = static_cast<int>(settings.Depth);
+    return stored;
+}
+
 }  // namespace
+
+std::string withoutAccessKey(const std::string& text) {
+    std::string shown;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size()) ++i;  // "&&" stands for one "&"
+        shown += text[i];
+    }
+    return shown;
+}
 
 std::string percentLabel(const std::string& label, int percent) {
     char number[32];
@@ -87,7 +105,7 @@ ConfigurationDialogModel::ConfigurationDialogModel(const TextTable& text, std::v
 }
 
 void ConfigurationDialogModel::open() {
-    caption_ = text_.text("screensaver_configuration");
+    caption_ = withoutAccessKey(text_.text("screensaver_configuration"));
     for (const LabelKey& label : kLabels) controls_[label.control].text = text_.text(label.key);
     controls_[kAboutButton].text = text_.text("about") + "...";
     controls_[kVisitLabel].visible = controls_[kVisitButton].visible = !webAddress_.empty();
@@ -95,12 +113,12 @@ void ConfigurationDialogModel::open() {
 }
 
 void ConfigurationDialogModel::fillControls() {
+    // Values beyond the bars' ranges (a hand-edited store) are shown, and stored again, at the nearest end.
+    settings.Gamma = std::min(settings.Gamma, 100u);
+    settings.Volume = std::min(settings.Volume, 100u);
     fillModeList();
-    DisplayMode stored;
-    stored.width = static_cast<int>(settings.Width);
-    stored.height = static_cast<int>(settings.Height);
-    stored.bitsPerPixel = static_cast<int>(settings.Depth);
-    selectMode(settings.UseDesktop ? desktopMode_ : stored);
+    selectMode(storedMode());
+    if (settings.UseDesktop) selectMode(desktopMode_);
 
     ListState& speeds = lists_[kSpeedList];
     speeds.items.clear();
@@ -122,15 +140,21 @@ void ConfigurationDialogModel::fillControls() {
 void ConfigurationDialogModel::fillModeList() {
     ListState& modes = lists_[kModeList];
     modes.items.clear();
-    for (const DisplayMode& mode : listableDisplayModes(reportedModes_)) modes.items.push_back(formatDisplayMode(mode));
+    for (const DisplayMode& mode : listableDisplayModes(reportedModes_))
+        modes.items.push_back(formatDisplayMode(mode, text_.text("bits")));
     modes.selection = -1;
 }
 
+// A mode the display does not offer is shown as what it is, at the end of the list, rather than as
+// the nearest one: OK then stores what was stored unless the user picks another.
 void ConfigurationDialogModel::selectMode(const DisplayMode& mode) {
     ListState& modes = lists_[kModeList];
-    auto found = std::find(modes.items.begin(), modes.items.end(), formatDisplayMode(mode));
-    // A mode the list does not hold leaves the selection as it was.
-    if (found != modes.items.end()) modes.selection = static_cast<int>(found - modes.items.begin());
+    const std::string offered = formatDisplayMode(mode, text_.text("bits"));
+    const std::string notOffered = offered + " (" + text_.text("not_offered") + ")";
+    auto found = std::find_if(modes.items.begin(), modes.items.end(),
+                              [&](const std::string& item) { return item == offered || item == notOffered; });
+    if (found == modes.items.end()) found = modes.items.insert(modes.items.end(), notOffered);
+    modes.selection = static_cast<int>(found - modes.items.begin());
 }
 
 void ConfigurationDialogModel::applyEnableRules() {
@@ -193,7 +217,7 @@ DialogOutcome ConfigurationDialogModel::storeAndClose() {
 }
 
 void ConfigurationDialogModel::scroll(int trackBar, int code, int position) {
-    if (code != kPageUp && code != kPageDown && code != kThumbTrack) return;
+    if (code == kEndTrack) return;  // the end of a drag, which moved nothing itself
     auto bar = trackBars_.find(trackBar);
     if (bar == trackBars_.end()) return;
     bar->second.position = clampToRange(position, bar->second);
@@ -228,10 +252,10 @@ const TrackBarState& ConfigurationDialogModel::trackBar(int id) const {
     return found == trackBars_.end() ? none : found->second;
 }
 
-std::string ConfigurationDialogModel::aboutCaption() const { return text_.text("about"); }
+std::string ConfigurationDialogModel::aboutCaption() const { return withoutAccessKey(text_.text("about")); }
 
 std::string ConfigurationDialogModel::storeFailureText() const {
-    return "The settings could not be written to " + settingsFilePath();
+    return text_.text("settings_not_stored") + " " + settingsFilePath();
 }
 
 }  // namespace vantor

@@ -27,7 +27,7 @@ public:
     // Sets every label and fills the controls from the settings.
     void open();
     DialogOutcome press(int control) override;
-    // Only page steps and thumb drags change the value; the other codes leave value and label alone.
+    // Every move (line and page steps, the ends, the thumb) sets the value and label from the position.
     void scroll(int trackBar, int code, int position) override;
     void select(int list, int index) override;
 
@@ -57,6 +57,9 @@ private:
     std::map<int, ListState> lists_;
     std::map<int, TrackBarState> trackBars_;
 };
+
+// Labels carry their access key as "&" before its letter ("&&" is a plain "&"); a title shows none.
+std::string withoutAccessKey(const std::string& text);
 
 // "%s (%d%%)": the label, a space and the number in parentheses with a percent sign.
 std::string percentLabel(const std::string& label, int percent);

@@ -18,15 +18,15 @@ std::vector<DisplayMode> listableDisplayModes(const std::vector<DisplayMode>& re
     return kept;
 }
 
-std::string formatDisplayMode(const DisplayMode& mode) {
+std::string formatDisplayMode(const DisplayMode& mode, const std::string& bitsWord) {
     char text[64];
-    snprintf(text, sizeof text, "%d x %d %d bits", mode.width, mode.height, mode.bitsPerPixel);
-    return text;
+    snprintf(text, sizeof text, "%d x %d %d ", mode.width, mode.height, mode.bitsPerPixel);
+    return text + bitsWord;
 }
 
 bool parseDisplayMode(const std::string& text, DisplayMode& mode) {
     DisplayMode read;
-    if (sscanf(text.c_str(), "%d x %d %d bits", &read.width, &read.height, &read.bitsPerPixel) != 3) return false;
+    if (sscanf(text.c_str(), "%d x %d %d", &read.width, &read.height, &read.bitsPerPixel) != 3) return false;
     mode = read;
     return true;
 }

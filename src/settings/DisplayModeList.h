@@ -1,5 +1,6 @@
 #pragma once
-// The display modes the configuration dialog offers, as the "%d x %d %d bits" strings it shows.
+// The display modes the configuration dialog offers, as the "%d x %d %d bits" strings it shows (the
+// last word in the user's language).
 #include <string>
 #include <vector>
 
@@ -13,8 +14,9 @@ using platform::DisplayMode;
 // and depth equal the one kept just before it (the platform lists a mode once per refresh rate).
 std::vector<DisplayMode> listableDisplayModes(const std::vector<DisplayMode>& reported);
 
-std::string formatDisplayMode(const DisplayMode& mode);
-// Reads "%d x %d %d bits"; false (and mode untouched) when the text does not hold three numbers.
+std::string formatDisplayMode(const DisplayMode& mode, const std::string& bitsWord = "bits");
+// Reads the three numbers of "%d x %d %d bits", whatever follows them; false (and mode untouched) when
+// the text does not start with them.
 bool parseDisplayMode(const std::string& text, DisplayMode& mode);
 
 }  // namespace vantor

@@ -238,7 +238,18 @@ std::string joinCommandLine(const char* program, const std::vector<std::string>&
     return text;
 }
 
-std::string usageText(const char* program, const std::string& settingsPlace) {
+std::string usageText(const platform::HelpFacts& facts, const std::string& settingsPlace) {
+    // Only where the system has X windows to draw into.
+    const char* xWindowOptions = facts.xWindowOptions
+        ? "  --window-id ID      draw into X window ID (also -window-id ID, or $XSCREENSAVER_WINDOW)\n"
+          "  --root, -root       draw into the X root window\n"
+        : "";
+    // Only where no screen saver host starts the show.
+    const char* idleOption = facts.idleOption
+        ? "  --idle MINUTES      stay in the session and start the show (with the other options) each\n"
+          "                      time it has been idle for MINUTES (such as 10 or 0.5); for Wayland\n"
+          "                      desktops, where no screen saver host runs (see docs/WAYLAND.md)\n"
+        : "";
     char text[4096];
     snprintf(text, sizeof text,
             "Usage: %s [switch] [options]\n"
@@ -252,18 +263,15 @@ std::string usageText(const char* program, const std::string& settingsPlace) {
             "\n"
             "Host options (any of them selects the show):\n"
             "  --window[=WxH]      a window instead of full screen (1280x720 unless given)\n"
-            "  --window-id ID      draw into X window ID (also -window-id ID, or $XSCREENSAVER_WINDOW; X only)\n"
-            "  --root, -root       draw into the X root window (X only)\n"
+            "%s"
             "  --archive FILE      play the data archive FILE instead of the embedded one\n"
             "  --seed N            start the random choices from N\n"
             "  --frames N          stop after N frames\n"
             "  --stats             print figures on exit\n"
-            "  --idle MINUTES      stay in the session and start the show (with the other options) each\n"
-            "                      time it has been idle for MINUTES (such as 10 or 0.5); for Wayland\n"
-            "                      desktops, where no screen saver host runs (see docs/WAYLAND.md)\n"
+            "%s"
             "  --help              this text\n"
             "\n"
-            "For authors (see docs/AUTHORING.md):\n"
+            "For authors (see %s):\n"
             "  --dir DIR           play the folder DIR, laid out like the archive; edits show within a second\n"
             "  --world NAME        start in world NAME ...\n"
             "  --scene FILE        ... with its scene file FILE, then go on as that scene says\n"
@@ -281,10 +289,10 @@ std::string usageText(const char* program, const std::string& settingsPlace) {
             "  --fps, --no-fps                  the frame rate\n"
             "  --galaxy, --no-galaxy            the galaxy scenes\n"
             "  --wide-screen, --no-wide-screen  bars at the top and bottom (16:9)\n"
-            "  --camera-speed N                 0 (calm) to 3 (fastest)\n"
+            "  --camera-speed N                 0 (normal), 1 (fast), 2 (very fast) or 3 (fastest)\n"
             "\n"
             "Settings are kept in %s.\n",
-            program, settingsPlace.c_str());
+            facts.programName, xWindowOptions, idleOption, facts.authoringGuide, settingsPlace.c_str());
     return text;
 }
 

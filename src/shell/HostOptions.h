@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/HelpFacts.h"
 #include "platform/NativeWindow.h"
 #include "settings/Settings.h"
 
@@ -67,7 +68,8 @@ bool parseHostOptions(int argc, char** argv, const char* screensaverWindow, Host
 // The command line as one text, program token first: quoted when the program path holds a blank.
 std::string joinCommandLine(const char* program, const std::vector<std::string>& arguments);
 
-// The saver switches and the host options, for --help; settingsPlace says where the settings live.
-std::string usageText(const char* program, const std::string& settingsPlace);
+// The saver switches and the host options this system offers, for --help; settingsPlace says where the
+// settings live.
+std::string usageText(const platform::HelpFacts& facts, const std::string& settingsPlace);
 
 }  // namespace vantor

@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <string>
 
@@ -17,6 +16,7 @@
 #include "platform/DesktopWindows.h"
 #include "platform/Displays.h"
 #include "platform/MessageBox.h"
+#include "platform/ProcessCpuTime.h"
 #include "platform/SingleShow.h"
 #include "platform/TerminationSignals.h"
 #include "render/LoadingScreen.h"
@@ -206,13 +206,14 @@ private:
     ClockFrameRate frameRate_;
 };
 
-// The figures --stats prints at the end: frames, wall seconds and CPU seconds of the main loop.
+// The figures --stats prints at the end: frames, wall seconds and the CPU seconds the whole process
+// (every thread) used while the main loop ran.
 class LoopFigures {
 public:
-    LoopFigures() : cpuStart_(clock()) { wall_.restart(); }
+    LoopFigures() : cpuStart_(platform::processCpuSeconds()) { wall_.restart(); }
     void print(long frames) {
         const double seconds = wall_.measure();
-        const double cpuSeconds = static_cast<double>(clock() - cpuStart_) / CLOCKS_PER_SEC;
+        const double cpuSeconds = platform::processCpuSeconds() - cpuStart_;
         printf("frames %ld, seconds %.2f, frames per second %.1f, CPU seconds per frame %.4f\n", frames, seconds,
                seconds > 0.0 ? frames / seconds : 0.0, frames > 0 ? cpuSeconds / frames : 0.0);
         fflush(stdout);
@@ -220,7 +221,7 @@ public:
 
 private:
     FrameClock wall_;
-    clock_t cpuStart_;
+    double cpuStart_;
 };
 
 }  // namespace

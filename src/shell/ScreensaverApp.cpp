@@ -9,9 +9,11 @@
 #include "platform/DesktopWindows.h"
 #include "platform/Displays.h"
 #include "platform/FolderEntries.h"
+#include "platform/HelpFacts.h"
 #include "platform/HostWindow.h"
 #include "platform/MessageBox.h"
 #include "platform/PreviewWindow.h"
+#include "platform/TerminationSignals.h"
 #include "settings/ConfigurationDialog.h"
 #include "settings/DefaultsText.h"
 #include "settings/Settings.h"
@@ -137,21 +139,22 @@ void ScreensaverApp::startUp() {
 
 int runScreensaver(int argc, char** argv) {
     const char* program = argc > 0 ? argv[0] : "vantor3d";
+    const platform::HelpFacts& facts = platform::helpFacts();
     HostOptions host;
     std::vector<std::string> saverArguments;
     std::string error;
-    // Before any window exists, a fault is a box of its own (and a line on standard error).
+    // Before any window exists, a fault in the options goes where the help would go.
     if (!parseHostOptions(argc, argv, platform::hostWindowText(), host, saverArguments, error)) {
-        platform::showMessageBox("vantor3d", (error + " (see vantor3d --help)").c_str(), platform::MessageIcon::Error);
+        platform::showLongText(facts.programName, (error + " (see " + facts.programName + " --help)").c_str(), true);
         return 2;
     }
     if ((host.windowId != 0 || host.root) && platform::hostWindowRefusal() != nullptr) {
-        platform::showMessageBox("vantor3d", (std::string("--window-id and --root ") + platform::hostWindowRefusal()).c_str(),
-                                 platform::MessageIcon::Error);
+        platform::showLongText(facts.programName,
+                               (std::string("--window-id and --root ") + platform::hostWindowRefusal()).c_str(), true);
         return 2;
     }
     if (host.help) {
-        platform::showLongText("vantor3d", usageText(program, settingsFilePath()).c_str());
+        platform::showLongText(facts.programName, usageText(facts, settingsFilePath()).c_str());
         return 0;
     }
     if (!host.dataFolder.empty() && !platform::isFolder(host.dataFolder)) {
@@ -192,6 +195,7 @@ int runScreensaver(int argc, char** argv) {
         }
     }
     platform::closeDisplays();
+    platform::endByCaughtSignal();
     return result;
 }
 

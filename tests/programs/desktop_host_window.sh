@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A host's window taken away under the show: the host destroying it, SIGTERM, or both at once end the
-# show the ordinary way (exit 0, its take-down done, no X error printed), at once.
+# show the ordinary way (its take-down done, no X error printed), at once; the show then exits 0, or
+# ends by the SIGTERM that ended it.
 # Usage: desktop_host_window.sh VANTOR3D SHOW_ARCHIVE
 set -euo pipefail
 exe=$1
@@ -36,7 +37,9 @@ for end in destroy SIGTERM both; do
     # It ends within a second on a machine of its own; a loaded test machine gets some room.
     wait_exit 3 "$show_pid" || fail "$end: the show still runs"
     took=$((($(date +%s%N) - started) / 1000000))
-    [[ $exit_code == 0 ]] || fail "$end: the show ended with $exit_code: $(cat "$show_out")"
+    expected=0
+    [[ $end != destroy ]] && expected=$sigterm_status
+    [[ $exit_code == "$expected" ]] || fail "$end: the show ended with $exit_code, not $expected: $(cat "$show_out")"
     grep -q "X Error" "$show_out" && fail "$end: an X error was printed: $(cat "$show_out")"
     grep -q "take-down" "$show_out" && fail "$end: $(cat "$show_out")"
     grep -aq '\.\.\.Exit' "$show_log" || fail "$end: the show ended without its take-down"

@@ -2,6 +2,7 @@
 # On a server with real display modes and gamma ramps: the show switches the mode and brightens the
 # ramp of its display, and every way out gives both back as they were (the mode by the show itself or,
 # after a crash or a kill, by its guardian); with "leave the gamma alone" the ramp is never touched.
+# No window manager runs: the switched output is covered to its corners by the show all the same.
 # Usage: desktop_modes.sh VANTOR3D SHOW_ARCHIVE
 set -euo pipefail
 exe=$1
@@ -16,6 +17,20 @@ xrandr --output DUMMY0 --mode 1600x1200 || fail "no 1600x1200 mode"
 xrandr --output DUMMY0 --gamma 0.7:0.8:0.9
 before=$(randr_state)
 desktop_gamma=$(output_gamma DUMMY0)
+# A white desktop: wherever the show's window is not, it shows.
+xsetroot -solid white
+
+# check_covered HOW: the four corners of the 1024 x 768 output are the show's black bars, not the
+# desktop, and its clock stands at the bottom right of the output (four glyphs' width from the edge).
+check_covered() {
+    local corner brightest
+    for corner in 8x8+0+0 8x8+1016+0 8x8+0+760 8x8+1016+760; do
+        brightest=$(import -window root -crop "$corner" +repage -colorspace gray -format '%[fx:maxima]' info:)
+        awk -v b="$brightest" 'BEGIN { exit !(b < 0.1) }' || fail "$1: the corner $corner shows the desktop (brightest $brightest)"
+    done
+    brightest=$(import -window root -crop 400x80+560+688 +repage -colorspace gray -format '%[fx:maxima]' info:)
+    awk -v b="$brightest" 'BEGIN { exit !(b > 0.5) }' || fail "$1: no clock at the output's bottom right (brightest $brightest)"
+}
 
 store_settings UseDesktop=0 Width=1024 Height=768 EnableMusic=0 MouseExit=0 DefGamma=0 Gamma=100
 guardian_word="the show ended without its take-down"
@@ -23,6 +38,7 @@ for end in key SIGTERM SIGKILL SIGSEGV; do
     start_show "$archive" /s
     wait_for_show
     [[ $(output_geometry DUMMY0) == 1024x768+0+0 ]] || fail "$end: the mode is $(output_geometry DUMMY0), not 1024x768"
+    check_covered "$end"
     shown_gamma=$(output_gamma DUMMY0)
     awk -v shown="$shown_gamma" -v desktop="$desktop_gamma" 'BEGIN { exit !(shown < 0.9 && shown < desktop) }' ||
         fail "$end: the ramp is not brightened (exponent $shown_gamma, the desktop's $desktop_gamma)"
@@ -34,7 +50,9 @@ for end in key SIGTERM SIGKILL SIGSEGV; do
     wait_exit 30 "$show_pid" || fail "$end: the show did not end"
     case $end in
     key | SIGTERM)
-        [[ $exit_code == 0 ]] || fail "$end: the show ended with $exit_code: $(cat "$show_out")"
+        expected=0
+        [[ $end == SIGTERM ]] && expected=$sigterm_status
+        [[ $exit_code == "$expected" ]] || fail "$end: the show ended with $exit_code: $(cat "$show_out")"
         grep -q "$guardian_word" "$show_out" && fail "$end: the take-down was skipped: $(cat "$show_out")"
         ;;
     *)

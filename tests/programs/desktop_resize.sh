@@ -62,7 +62,7 @@ xdotool windowsize "$window" 300 400
 check_fills "$window" 300 400
 kill "$show_pid"
 wait_exit 30 "$show_pid" || fail "the show did not end"
-[[ $exit_code == 0 ]] || fail "the show ended with $exit_code"
+[[ $exit_code == "$sigterm_status" ]] || fail "the show ended with $exit_code"
 
 # A host's window.
 xlogo -geometry 320x240+0+0 -bg black -fg black &
@@ -81,6 +81,6 @@ xdotool windowsize "$top" 560 300
 check_fills "$host" 560 300
 kill "$show_pid"
 wait_exit 30 "$show_pid" || fail "the show did not end"
-[[ $exit_code == 0 ]] || fail "the show in the host's window ended with $exit_code"
+[[ $exit_code == "$sigterm_status" ]] || fail "the show in the host's window ended with $exit_code"
 end_process "$xlogo_pid"
 echo "resize: all checks passed"

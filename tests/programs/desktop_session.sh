@@ -55,6 +55,8 @@ wait_for() {
 }
 
 # wait_exit SECONDS PID: true once PID has ended; its exit code (when it is our child) is left in exit_code.
+# A show that SIGTERM ended does its take-down, then ends by the signal: the status a shell reports.
+sigterm_status=$((128 + 15))
 wait_exit() {
     local tries=$(($1 * 10)) pid=$2 i
     for i in $(seq "$tries"); do
@@ -77,6 +79,9 @@ window_named() {
 language_text() {
     awk -v key="#$2#" '{ sub(/\r$/, "") } found { print; exit } tolower($0) == key { found = 1 }' "$1"
 }
+
+# The same text as a window title shows it: without its access key's "&".
+caption_text() { language_text "$1" "$2" | sed 's/&\(.\)/\1/'; }
 
 # start_show ARCHIVE ARGUMENTS...: vantor3d (the test's $exe) with the test's settings folder; sets
 # show_pid, show_log and show_out. The settings are written beforehand with store_settings.

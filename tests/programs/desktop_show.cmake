@@ -35,3 +35,17 @@ add_custom_command(OUTPUT ${round_show_archive}
   VERBATIM)
 add_custom_target(round_show_archive ALL DEPENDS ${round_show_archive})
 add_dependencies(round_show_archive vantor3d-pack vantor_meshes)
+
+# The same show with the clock's digit sheet, for the tests that look for the clock.
+set(clock_show_archive ${CMAKE_BINARY_DIR}/fixtures/round-clock-show.rar)
+set(clock_show_digits ${CMAKE_BINARY_DIR}/fixtures/round-clock-show-digits)
+add_custom_command(OUTPUT ${clock_show_archive}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${clock_show_digits}
+  COMMAND ${CMAKE_COMMAND} -E copy ${VANTOR_TEXTURE_ROOT}/c.jpg ${clock_show_digits}
+  COMMAND vantor3d-pack ${clock_show_archive} ${PROJECT_SOURCE_DIR}/tests/fixtures/scene/round ${round_show_meshes}
+    ${clock_show_digits}
+  DEPENDS ${round_show_archive} ${CMAKE_BINARY_DIR}/gen/textures.stamp
+  COMMENT "Packing the round show with the clock"
+  VERBATIM)
+add_custom_target(clock_show_archive ALL DEPENDS ${clock_show_archive})
+add_dependencies(clock_show_archive round_show_archive vantor_textures)

@@ -2,10 +2,11 @@
 # driver where real modes, gamma ramps and up to 16 outputs matter, a private Xvfb elsewhere.
 set(desktop_xorg_environment
   "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/desktop_libraries.supp:print_suppressions=0")
-# The tests that look at the picture play the round planet's show: no fades, the same picture throughout.
+# The tests that look at the picture play the round planet's show: no fades, the same picture throughout,
+# and the clock.
 foreach(script desktop_modes desktop_outputs xscreensaver_daemon)
   add_test(NAME ${script} COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/${script}.sh $<TARGET_FILE:vantor3d>
-    ${CMAKE_BINARY_DIR}/fixtures/round-show.rar)
+    ${CMAKE_BINARY_DIR}/fixtures/round-clock-show.rar)
   set_tests_properties(${script} PROPERTIES ENVIRONMENT "${desktop_xorg_environment}" TIMEOUT 600)
 endforeach()
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The settings dialog on a private Xvfb, driven from the keyboard as a user would: labels from the
-# text table, OK (Return) stores what was toggled, Cancel (Escape) stores nothing, /c:N stays above N.
+# text table, OK (Return) stores what was toggled, Cancel (Escape) stores nothing, /c:N stays above N;
+# the bars follow the arrow keys, Home and End; the access keys in both languages; Cancel, then OK at
+# the right; odd stored values shown and stored at the nearest sensible value.
 # Usage: dialog_desktop.sh VANTOR3D LANGUAGE_EN LANGUAGE_DE
 set -euo pipefail
 exe=$1
@@ -28,18 +30,42 @@ run_dialog "$(language_text "$english" screensaver_configuration)" space Tab spa
 [[ $(stored_value Volume) == 75 ]] || fail "Volume changed to '$(stored_value Volume)'"
 
 # The volume bar is four steps down the focus chain (VSync, default gamma, music, volume; the gamma
-# bar is disabled). Arrow keys are line steps and leave the volume alone; Page Down moves it a page.
+# bar is disabled). Arrow keys move it by one, Page Down by a page, Home and End to its ends.
+volume_after() {
+    rm -f "$store"
+    run_dialog "$(language_text "$english" screensaver_configuration)" "$@" Return
+    stored_value Volume
+}
+[[ $(volume_after Tab Tab Tab Tab Left Left Right) == 74 ]] || fail "arrow keys took the volume to '$(stored_value Volume)', not 74"
+volume=$(volume_after Tab Tab Tab Tab Page_Down Left)
+[[ $volume == 64 || $volume == 84 ]] || fail "a page step and an arrow key took the volume to '$volume', not 75 +- 10 - 1"
+[[ $(volume_after Tab Tab Tab Tab End) == 100 ]] || fail "End took the volume to '$(stored_value Volume)', not 100"
+[[ $(volume_after Tab Tab Tab Tab Home Right) == 2 ]] || fail "Home and an arrow key took the volume to '$(stored_value Volume)', not 2"
+# The volume label's access key moves to the bar.
+[[ $(volume_after alt+u Right) == 76 ]] || fail "Alt+U and an arrow key took the volume to '$(stored_value Volume)', not 76"
+
+# GNOME's button order: backwards from the first control, the focus wraps to OK, at the right, then
+# to Cancel before it.
 rm -f "$store"
-run_dialog "$(language_text "$english" screensaver_configuration)" Tab Tab Tab Tab Left Left Right Return
-[[ $(stored_value Volume) == 75 ]] || fail "arrow keys changed the volume to '$(stored_value Volume)'"
-run_dialog "$(language_text "$english" screensaver_configuration)" Tab Tab Tab Tab Page_Down Left Return
-volume=$(stored_value Volume)
-[[ $volume == 65 || $volume == 85 ]] || fail "a page step took the volume to '$volume', not 75 +- 10"
+run_dialog "$(language_text "$english" screensaver_configuration)" shift+Tab space
+[[ -f $store ]] || fail "the last button is not OK"
+rm -f "$store"
+run_dialog "$(language_text "$english" screensaver_configuration)" shift+Tab shift+Tab space
+[[ ! -e $store ]] || fail "the button before OK is not Cancel"
+
+# Odd stored values: a brightness far beyond its bar, the fastest camera, a mode this display does not
+# offer. OK stores the brightness at the bar's end and keeps the speed and the mode.
+store_settings Gamma=4000000000 DefGamma=0 TimeScale=3 UseDesktop=0 Width=1024 Height=768 Depth=32
+run_dialog "$(language_text "$english" screensaver_configuration)" Return
+for expected in Gamma=100 TimeScale=3 Width=1024 Height=768 Depth=32; do
+    [[ $(stored_value "${expected%%=*}") == "${expected#*=}" ]] || fail "odd values: ${expected%%=*} is '$(stored_value "${expected%%=*}")', not ${expected#*=}"
+done
+rm -f "$store"
 
 # About... is the last control of the right-hand column; Return on a push button presses it.
 show_about() {
     find_about() {
-        about=$(window_named "$(language_text "$english" about)") && [[ -n $about ]] &&
+        about=$(window_named "$(caption_text "$english" about)") && [[ -n $about ]] &&
             xwininfo -id "$about" | grep -q IsViewable
     }
     wait_for 20 find_about || fail "the About dialog did not open"
@@ -57,10 +83,12 @@ cp "$store" "$work/before.conf"
 run_dialog "$(language_text "$english" screensaver_configuration)" space Escape
 cmp -s "$store" "$work/before.conf" || fail "Cancel changed the settings file"
 
-# The German texts under a German locale; nothing stored without OK.
+# The German texts under a German locale, with their own access keys; nothing stored without OK.
 rm -f "$store"
-LANG=de_DE.UTF-8 run_dialog "$(language_text "$german" screensaver_configuration)" Escape
+LANG=de_DE.UTF-8 run_dialog "$(language_text "$german" screensaver_configuration)" alt+l Left Escape
 [[ ! -e $store ]] || fail "Escape stored the settings"
+LANG=de_DE.UTF-8 run_dialog "$(language_text "$german" screensaver_configuration)" alt+l Left Return
+[[ $(stored_value Volume) == 74 ]] || fail "in German, Alt+L and an arrow key took the volume to '$(stored_value Volume)', not 74"
 
 # /c:N keeps the dialog above window N.
 xlogo -geometry 200x100+0+0 &

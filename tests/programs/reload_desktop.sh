@@ -66,5 +66,5 @@ wait_for 30 middle_is_dark || fail "the finished file was not read again (red $(
 
 kill -TERM "$show_pid"
 wait_exit 10 "$show_pid" || fail "the show did not end on SIGTERM"
-[[ $exit_code -eq 0 ]] || fail "the show ended with $exit_code: $(cat "$work/show.out")"
+[[ $exit_code -eq $sigterm_status ]] || fail "the show ended with $exit_code: $(cat "$work/show.out")"
 echo "reload: new flight shown, broken edit refused with its line, finished edit read"

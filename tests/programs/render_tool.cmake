@@ -51,3 +51,7 @@ add_test(NAME render_one_scene COMMAND ${CMAKE_COMMAND} -E env ${render_env} ${C
   "-DARGS=render|--archive|${stills}/small-show.rar|--world|green1plt|--scene|plt0.txt|--time|2.5|--seed|1|--size|160x120|-o|${stills}/scene.png"
   "-DFILES=${stills}/scene.png" -DWIDTH=160 -DHEIGHT=120 "-DEXPECT=wrote ${stills}/scene.png" -P ${render_check})
 set_tests_properties(render_one_scene PROPERTIES TIMEOUT 240 FIXTURES_REQUIRED render_small_show)
+
+# The 12-hour clock's AM and PM marks, in stills that differ only where the clock stands.
+add_test(NAME render_clock_marks COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/clock_marks.sh ${tool})
+set_tests_properties(render_clock_marks PROPERTIES TIMEOUT 240)

@@ -8,7 +8,7 @@ exe=$1
 work=$(mktemp -d)
 source "$(dirname "$0")/desktop_session.sh"
 source "$(dirname "$0")/wayland_session.sh"
-for tool in mutter dbus-daemon gdbus; do command -v $tool >/dev/null || fail "$tool is not installed"; done
+need_programs mutter dbus-daemon gdbus
 session_archive "$2"
 press_key() { as_session python3 "$(dirname "$0")/mutter_key.py" || fail "no key typed: the remote desktop refused"; }
 

@@ -9,7 +9,7 @@ exe=$1
 work=$(mktemp -d)
 source "$(dirname "$0")/desktop_session.sh"
 source "$(dirname "$0")/wayland_session.sh"
-for tool in sway grim wtype; do command -v $tool >/dev/null || fail "$tool is not installed"; done
+need_programs sway grim wtype
 session_archive "$2"
 
 start_sway "output HEADLESS-1 resolution 640x480 position 0 0"

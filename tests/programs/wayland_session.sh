@@ -35,6 +35,12 @@ as_session() {
 
 # start_sway OUTPUT_LINES...: sway with one headless output per line of its configuration
 # ("output HEADLESS-1 resolution 640x480 position 0 0"); sets WAYLAND_DISPLAY and SWAYSOCK.
+# Fails the test unless every program named is installed.
+need_programs() {
+    local tool
+    for tool in "$@"; do command -v "$tool" >/dev/null || fail "$tool is not installed"; done
+}
+
 start_sway() {
     local config=$session_home/sway.conf
     printf '%s\n' "$@" "xwayland disable" >"$config"

@@ -10,7 +10,7 @@ exe=$1
 work=$(mktemp -d)
 source "$(dirname "$0")/desktop_session.sh"
 source "$(dirname "$0")/wayland_session.sh"
-for tool in sway grim wtype; do command -v $tool >/dev/null || fail "$tool is not installed"; done
+need_programs sway grim wtype
 session_archive "$2"
 
 start_sway "output HEADLESS-1 resolution 640x480 position 0 0" "output HEADLESS-2 resolution 480x360 position 640 0"
@@ -28,10 +28,11 @@ wait_for_show_on_outputs() {
     wait_for 20 shown || fail "$1: HEADLESS-1 at $first (the show), HEADLESS-2 at $second (black): $(tail -c 2000 "$show_out")"
 }
 
-# ended_well WHAT SECONDS: the show ended with 0 and its take-down within SECONDS.
+# ended_well WHAT SECONDS [STATUS]: the show ended with STATUS (0 unless given) and its take-down
+# within SECONDS.
 ended_well() {
     wait_exit "$2" "$show_pid" || fail "$1: the show still runs after $2 s"
-    [[ $exit_code == 0 ]] || fail "$1: the show ended with $exit_code: $(tail -c 2000 "$show_out")"
+    [[ $exit_code == "${3:-0}" ]] || fail "$1: the show ended with $exit_code: $(tail -c 2000 "$show_out")"
     grep -aq '\.\.\.Exit' "$show_log" || fail "$1: the show ended without its take-down"
 }
 
@@ -58,7 +59,7 @@ kill -0 "$show_pid" 2>/dev/null || fail "the show ended as the outputs changed: 
 mean=$(output_mean HEADLESS-1)
 awk -v m="$mean" 'BEGIN { exit !(m > 0.05 && m < 0.95) }' || fail "the show left HEADLESS-1 (mean $mean)"
 kill -TERM "$show_pid"
-ended_well "SIGTERM" 5
+ended_well "SIGTERM" 5 "$sigterm_status"
 grep -aq 'get_gamma_control' "$show_out" && fail "the gamma control was asked for with \"leave alone\""
 echo "SIGTERM: ended cleanly after outputs came and went; \"leave alone\" left the gamma control alone"
 

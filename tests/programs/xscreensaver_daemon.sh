@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # vantor3d as a hack of the real xscreensaver daemon on a private X server: activating shows the show;
 # deactivating and cycling to the next hack end it cleanly and at once (its ordinary take-down, no X
-# error in the daemon's log), and cycling back starts it again.
+# error in the daemon's log, and no "exited abnormally": the hack ends by the daemon's SIGTERM), and
+# cycling back starts it again.
 # The daemon refuses to run hacks as root: as root, the test runs it as "nobody".
 # Usage: xscreensaver_daemon.sh VANTOR3D SHOW_ARCHIVE
 set -euo pipefail
@@ -29,7 +30,9 @@ if [[ $(id -u) == 0 ]]; then
     as_user=(runuser -u nobody --)
 fi
 hack_log=$home/show.log
-# No fading and no splash: the test watches the hack, not the daemon's effects.
+# No fading and no splash: the test watches the hack, not the daemon's effects. The hack's line is the
+# one the documents give, with the program where a user has "vantor3d": the daemon names the child
+# after the program, and the hack's environment comes from the daemon's.
 cat >"$home/.xscreensaver" <<SETTINGS
 mode: one
 selected: 0
@@ -40,11 +43,13 @@ unfade: False
 splash: False
 dpmsEnabled: False
 programs: \\
-  GL: env VANTOR3D_LOG=$hack_log LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=2 $exe --archive $home/show.rar --no-music --galaxy \\n\\
+  GL: "Vantor 3D" $exe --archive $home/show.rar --no-music --galaxy \\n\\
   popsquares --root \\n
 SETTINGS
 [[ ${#as_user[@]} == 0 ]] || chown -R nobody "$home"
-as_daemon_user() { "${as_user[@]}" env HOME="$home" DISPLAY="$DISPLAY" "$@"; }
+as_daemon_user() {
+    "${as_user[@]}" env HOME="$home" DISPLAY="$DISPLAY" VANTOR3D_LOG="$hack_log" LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=2 "$@"
+}
 
 as_daemon_user xscreensaver -no-splash -verbose >"$work/daemon.log" 2>&1 &
 started_pids+=($!)

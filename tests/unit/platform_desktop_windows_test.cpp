@@ -170,6 +170,8 @@ private:
 };
 
 bool exitedWith(int status, int code) { return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == code; }
+// A show that SIGTERM ended takes everything down, then ends by that signal, as its sender expects.
+bool endedBySigterm(int status) { return status != -1 && WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM; }
 
 class DesktopShowTest : public testing::Test {
 protected:
@@ -246,7 +248,7 @@ TEST_F(DesktopShowTest, MusicPlaysThroughTheDeviceAndSigtermEndsTheShowCleanly) 
     ASSERT_TRUE(show.waitForShow()) << show.output();
     EXPECT_GT(soundingSamples(show), 44100u) << "less than a second of sound";
     show.signal(SIGTERM);
-    EXPECT_TRUE(exitedWith(show.waitExit(), 0)) << show.output();
+    EXPECT_TRUE(endedBySigterm(show.waitExit())) << show.output();
     EXPECT_NE(show.log().find("...Exit"), std::string::npos) << show.log();
     EXPECT_NE(show.output().find("frames per second"), std::string::npos) << show.output();
 }
@@ -259,7 +261,8 @@ TEST_F(DesktopShowTest, AWindowStopsAfterItsFramesWithFigures) {
 }
 
 // Every way out gives the screens back: a crash or a kill skips the take-down, and the guardian the show
-// started puts back what it recorded; SIGTERM ends the show the ordinary way and the guardian does nothing.
+// started puts back what it recorded; SIGTERM ends the show the ordinary way (then by the signal) and the
+// guardian does nothing.
 TEST_F(DesktopShowTest, TheScreensComeBackOnCrashSignalsKillAndSigterm) {
     store("UseDesktop=0\nWidth=640\nHeight=480\nEnableMusic=0\nDefGamma=0\nGamma=100\n");
     const char* const kGuardianWord = "the show ended without its take-down";
@@ -270,7 +273,7 @@ TEST_F(DesktopShowTest, TheScreensComeBackOnCrashSignalsKillAndSigterm) {
         const int status = show.waitExit();
         ASSERT_NE(status, -1) << "still running after signal " << number << "\n" << show.output();
         if (number == SIGTERM) {
-            EXPECT_TRUE(exitedWith(status, 0)) << show.output();
+            EXPECT_TRUE(endedBySigterm(status)) << show.output();
             EXPECT_EQ(show.output().find(kGuardianWord), std::string::npos) << show.output();
         } else {
             // Ended by a signal: its own, or SIGABRT where a sanitizer reports the crash first.
@@ -316,7 +319,7 @@ TEST_F(DesktopShowTest, DrawsIntoAGivenWindow) {
         xdotool("key --window " + id + " a");
         EXPECT_TRUE(show.running());
         show.signal(SIGTERM);
-        EXPECT_TRUE(exitedWith(show.waitExit(), 0)) << show.output();
+        EXPECT_TRUE(endedBySigterm(show.waitExit())) << show.output();
     }
     EXPECT_NE(commandOutput("xwininfo -id " + id + " 2>&1").find("Map State: IsViewable"), std::string::npos)
         << "the host's window went away with the show";
@@ -344,7 +347,7 @@ TEST_F(TwoScreenShowTest, TheShowStaysUncoveredAndASecondDisplayGetsACover) {
     const std::string firstScreen = commandOutput("xwininfo -display " + display + ".0 -root -children");
     const std::string secondScreen = commandOutput("xwininfo -display " + display + ".1 -root -children");
     show.signal(SIGTERM);
-    EXPECT_TRUE(exitedWith(show.waitExit(), 0)) << show.output();
+    EXPECT_TRUE(endedBySigterm(show.waitExit())) << show.output();
 
     ASSERT_NE(log.find("Create window for monitor <"), std::string::npos);
     const bool twoDisplays = log.find(":320x240...") != std::string::npos;

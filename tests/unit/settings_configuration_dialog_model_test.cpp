@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -18,18 +19,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every label key with a text of its own, so a label that takes the wrong key shows.
+// Every label key with a text of its own, so a label that takes the wrong key shows; some carry an
+// access key.
 const char kLanguage[] =
-    "#screensaver_configuration#\r\nSetup\r\n#video_mode_selection#\r\nVideo\r\n"
+    "#screensaver_configuration#\r\nSet&up\r\n#video_mode_selection#\r\n&Video\r\n"
+    "#bits#\r\nbit\r\n#not_offered#\r\nmissing\r\n"
     "#use_desktop_settings#\r\nDesktop\r\n#vsync#\r\nSync\r\n#gamma_control#\r\nGamma\r\n"
     "#brightness#\r\nBright\r\n#use_by_default#\r\nDefault gamma\r\n#options#\r\nOptions\r\n"
     "#show_time#\r\nClock\r\n#12h_style#\r\n12 h\r\n#24h_style#\r\n24 h\r\n#Show_FPS#\r\nFPS\r\n"
     "#Exit_on_mouse_move#\r\nMouse\r\n#sound_control#\r\nSound\r\n#enable_music#\r\nMusic\r\n"
     "#volume#\r\nLoud\r\n#scene_options#\r\nScenes\r\n#enable_galaxy_scenes#\r\nGalaxy\r\n"
     "#camera_speed#\r\nSpeed\r\n#speed_0#\r\nSlow\r\n#speed_1#\r\nMiddle\r\n#speed_2#\r\nFast\r\n"
+    "#speed_3#\r\nFastest\r\n"
     "#wide_screen#\r\nWide\r\n#products#\r\nProducts\r\n#visit_our_official_web-site#\r\nOur site\r\n"
-    "#visit...#\r\nVisit\r\n#about#\r\nAbout us\r\n#restore_defaults#\r\nRestore\r\n#ok#\r\nYes\r\n"
-    "#cancel#\r\nNo\r\n#about_window_text#\r\nA%B%%D%E%F%G%H\r\n";
+    "#visit...#\r\nVisit\r\n#about#\r\nAbout &us\r\n#restore_defaults#\r\nRestore\r\n#ok#\r\nYes\r\n"
+    "#cancel#\r\nNo\r\n#settings_not_stored#\r\nNot stored in\r\n#about_window_text#\r\nA%B%%D%E%F%G%H\r\n";
 
 DisplayMode mode(int width, int height, int bits, int refresh = 60) {
     DisplayMode made;
@@ -89,18 +93,19 @@ TEST_F(ConfigurationDialog, EveryLabelComesFromTheTextTable) {
         int control;
         const char* text;
     };
-    for (Label label : {Label{kVideoModeGroup, "Video"}, {kUseDesktopBox, "Desktop"}, {kVSyncBox, "Sync"},
+    for (Label label : {Label{kVideoModeGroup, "&Video"}, {kUseDesktopBox, "Desktop"}, {kVSyncBox, "Sync"},
                         {kGammaGroup, "Gamma"}, {kDefGammaBox, "Default gamma"}, {kOptionsGroup, "Options"},
                         {kShowTimeBox, "Clock"}, {kClock12Radio, "12 h"}, {kClock24Radio, "24 h"},
                         {kShowFpsBox, "FPS"}, {kMouseExitBox, "Mouse"}, {kSoundGroup, "Sound"},
                         {kEnableMusicBox, "Music"}, {kSceneGroup, "Scenes"}, {kGalaxyBox, "Galaxy"},
                         {kCameraSpeedLabel, "Speed"}, {kWideScreenBox, "Wide"}, {kProductsGroup, "Products"},
-                        {kVisitLabel, "Our site"}, {kVisitButton, "Visit"}, {kAboutButton, "About us..."},
+                        {kVisitLabel, "Our site"}, {kVisitButton, "Visit"}, {kAboutButton, "About &us..."},
                         {kRestoreDefaultsButton, "Restore"}, {kOkButton, "Yes"}, {kCancelButton, "No"},
                         {kVolumeLabel, "Loud (75%)"}, {kBrightnessLabel, "Bright (100%)"}}) {
         EXPECT_EQ(dialog.control(label.control).text, label.text) << "control " << label.control;
     }
-    EXPECT_EQ(dialog.list(kSpeedList).items, (std::vector<std::string>{"Slow", "Middle", "Fast"}));
+    EXPECT_EQ(dialog.list(kSpeedList).items, (std::vector<std::string>{"Slow", "Middle", "Fast", "Fastest"}));
+    // Window titles show no access key.
     EXPECT_EQ(dialog.aboutCaption(), "About us");
     EXPECT_EQ(dialog.aboutLine(2), "");
     EXPECT_EQ(dialog.aboutLine(6), "G");  // what follows the sixth % is dropped
@@ -112,8 +117,8 @@ TEST_F(ConfigurationDialog, OpeningFillsControlsFromTheSettings) {
     settings.VSync = true;
     ConfigurationDialogModel& dialog = opened();
     EXPECT_EQ(dialog.list(kModeList).items,
-              (std::vector<std::string>{"640 x 480 16 bits", "800 x 600 32 bits", "1024 x 768 32 bits",
-                                        "1280 x 1024 32 bits"}));
+              (std::vector<std::string>{"640 x 480 16 bit", "800 x 600 32 bit", "1024 x 768 32 bit",
+                                        "1280 x 1024 32 bit"}));
     EXPECT_EQ(dialog.list(kModeList).selection, 2);
     EXPECT_TRUE(dialog.control(kModeList).enabled);
     EXPECT_EQ(dialog.list(kSpeedList).selection, 2);
@@ -172,7 +177,7 @@ TEST_F(ConfigurationDialog, UseDesktopShowsTheDesktopModeAndOkStoresIt) {
     settings.UseDesktop = true;
     ConfigurationDialogModel& dialog = opened();
     EXPECT_FALSE(dialog.control(kModeList).enabled);
-    EXPECT_EQ(dialog.list(kModeList).items[dialog.list(kModeList).selection], "1280 x 1024 32 bits");
+    EXPECT_EQ(dialog.list(kModeList).items[dialog.list(kModeList).selection], "1280 x 1024 32 bit");
 
     dialog.press(kUseDesktopBox);  // clear: the list is free, still on the desktop mode
     EXPECT_TRUE(dialog.control(kModeList).enabled);
@@ -212,15 +217,53 @@ TEST_F(ConfigurationDialog, OkReadsTheListsAndTheClockStyleThenStores) {
     EXPECT_EQ(settings.Volume, 33u);
 }
 
-TEST_F(ConfigurationDialog, ValuesTheListsCannotShowAreKeptAtOk) {
-    settings.Width = 1111;  // no such mode on this display
-    settings.TimeScale = 3;  // a stored step beyond the list's three items
-    ConfigurationDialogModel& dialog = opened();
-    EXPECT_EQ(dialog.list(kModeList).selection, -1);
-    EXPECT_EQ(dialog.list(kSpeedList).selection, -1);
-    ASSERT_EQ(dialog.press(kOkButton), DialogOutcome::Stored);
-    EXPECT_EQ(settings.Width, 1111u);
-    EXPECT_EQ(settings.TimeScale, 3u);
+// Stored values the controls cannot show as they are: each control shows the nearest sensible thing,
+// and OK stores what the dialog showed.
+TEST_F(ConfigurationDialog, OddStoredValuesAreShownAsTheyAreOrAtTheNearestEnd) {
+    struct Case {
+        const char* what;
+        void (*store)(Settings&);
+        const char* volumeLabel;
+        const char* brightnessLabel;
+        int speed;
+        const char* mode;  // the selected item
+        uint32_t storedGamma, storedVolume, storedTimeScale, storedWidth;
+    };
+    const Case cases[] = {
+        {"brightness far beyond its bar", [](Settings& s) { s.Gamma = 4000000000u; }, "Loud (75%)", "Bright (150%)",
+         0, "1024 x 768 32 bit", 100, 75, 0, 1024},
+        {"volume beyond its bar", [](Settings& s) { s.Volume = 250; }, "Loud (100%)", "Bright (100%)", 0,
+         "1024 x 768 32 bit", 50, 100, 0, 1024},
+        {"the fastest camera", [](Settings& s) { s.TimeScale = 3; }, "Loud (75%)", "Bright (100%)", 3,
+         "1024 x 768 32 bit", 50, 75, 3, 1024},
+        {"a mode the display does not offer", [](Settings& s) { s.Width = 1111; }, "Loud (75%)", "Bright (100%)", 0,
+         "1111 x 768 32 bit (missing)", 50, 75, 0, 1111},
+        {"that mode beside the desktop's", [](Settings& s) { s.Width = 1111; s.UseDesktop = true; }, "Loud (75%)",
+         "Bright (100%)", 0, "1280 x 1024 32 bit", 50, 75, 0, 1280},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings = storedRecord();
+        c.store(settings);
+        ConfigurationDialogModel& dialog = opened();
+        EXPECT_EQ(dialog.control(kVolumeLabel).text, c.volumeLabel);
+        EXPECT_EQ(dialog.control(kBrightnessLabel).text, c.brightnessLabel);
+        EXPECT_EQ(dialog.trackBar(kGammaBar).position, static_cast<int>(c.storedGamma));
+        EXPECT_EQ(dialog.trackBar(kVolumeBar).position, static_cast<int>(c.storedVolume));
+        EXPECT_EQ(dialog.list(kSpeedList).selection, c.speed);
+        const ListState& modes = dialog.list(kModeList);
+        ASSERT_GE(modes.selection, 0);
+        EXPECT_EQ(modes.items[modes.selection], c.mode);
+        EXPECT_EQ(std::count(modes.items.begin(), modes.items.end(), "1111 x 768 32 bit (missing)"),
+                  settings.Width == 1111 ? 1 : 0);
+        ASSERT_EQ(dialog.press(kOkButton), DialogOutcome::Stored);
+        settings = Settings{};
+        loadRegistry();
+        EXPECT_EQ(settings.Gamma, c.storedGamma);
+        EXPECT_EQ(settings.Volume, c.storedVolume);
+        EXPECT_EQ(settings.TimeScale, c.storedTimeScale);
+        EXPECT_EQ(settings.Width, c.storedWidth);
+    }
 }
 
 TEST_F(ConfigurationDialog, RestoreDefaultsThenCancelStoresNothing) {
@@ -253,15 +296,16 @@ TEST_F(ConfigurationDialog, CancelLeavesAStoredFileAsItWas) {
     EXPECT_EQ(now.str(), original.str());
 }
 
-// Only page steps and thumb drags count; line steps (arrow keys), ends and end-of-tracking do not.
-TEST_F(ConfigurationDialog, TrackBarsChangeOnlyOnPageStepsAndThumbDrags) {
+// Arrow keys, Home and End move the bars as page steps and drags do; only the end of a drag, which
+// moves nothing itself, leaves them alone.
+TEST_F(ConfigurationDialog, TrackBarsFollowEveryMoveButTheEndOfADrag) {
     struct Case {
         int code;
         bool counts;
     };
-    const Case cases[] = {{kLineUp, false},        {kLineDown, false}, {kPageUp, true},
-                          {kPageDown, true},       {kThumbPosition, false}, {kThumbTrack, true},
-                          {kTop, false},           {kBottom, false},   {kEndTrack, false}};
+    const Case cases[] = {{kLineUp, true},        {kLineDown, true}, {kPageUp, true},
+                          {kPageDown, true},      {kThumbPosition, true}, {kThumbTrack, true},
+                          {kTop, true},           {kBottom, true},   {kEndTrack, false}};
     for (Case c : cases) {
         SCOPED_TRACE(testing::Message() << "code " << c.code);
         settings = storedRecord();
@@ -315,7 +359,7 @@ TEST_F(ConfigurationDialog, OkThatCannotWriteSaysSoAndKeepsTheDialogOpen) {
     testing_support::ScopedEnvironment blockedHome("XDG_CONFIG_HOME", blocked.c_str());
     ConfigurationDialogModel& dialog = opened();
     EXPECT_EQ(dialog.press(kOkButton), DialogOutcome::StoreFailed);
-    EXPECT_NE(dialog.storeFailureText().find(blocked), std::string::npos);
+    EXPECT_EQ(dialog.storeFailureText().rfind("Not stored in " + blocked, 0), 0u);
 }
 
 TEST(DisplayModeList, KeepsLargeEnoughModesOnceEachInTheirOrder) {
@@ -336,9 +380,13 @@ TEST(DisplayModeList, ParsesWhatItFormats) {
     EXPECT_EQ(parsed.width, 1920);
     EXPECT_EQ(parsed.height, 1080);
     EXPECT_EQ(parsed.bitsPerPixel, 24);
+    // In another language, and marked as not offered.
+    ASSERT_TRUE(parseDisplayMode(formatDisplayMode(mode(800, 600, 16), "Bit") + " (nicht angeboten)", parsed));
+    EXPECT_EQ(parsed.width, 800);
+    EXPECT_EQ(parsed.bitsPerPixel, 16);
     EXPECT_FALSE(parseDisplayMode("", parsed));
     EXPECT_FALSE(parseDisplayMode("1920 by 1080", parsed));
-    EXPECT_EQ(parsed.width, 1920);
+    EXPECT_EQ(parsed.width, 800);  // untouched by the failures
 }
 
 }  // namespace

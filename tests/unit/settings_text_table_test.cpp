@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include "assets/EmbeddedResources.h"
@@ -85,8 +87,16 @@ const char* const kDialogKeys[] = {
     "screensaver_configuration", "video_mode_selection", "use_desktop_settings", "vsync", "gamma_control",
     "brightness", "use_by_default", "options", "show_time", "12h_style", "24h_style", "show_fps",
     "exit_on_mouse_move", "sound_control", "enable_music", "volume", "scene_options", "enable_galaxy_scenes",
-    "camera_speed", "speed_0", "speed_1", "speed_2", "wide_screen", "products", "visit_our_official_web-site",
-    "visit...", "about", "restore_defaults", "ok", "cancel", "about_window_text",
+    "camera_speed", "speed_0", "speed_1", "speed_2", "speed_3", "wide_screen", "products", "visit_our_official_web-site",
+    "visit...", "about", "restore_defaults", "ok", "cancel", "about_window_text", "bits", "not_offered",
+    "settings_not_stored",
+};
+
+// The labels of the dialog's controls, each with an access key of its own.
+const char* const kKeyedLabels[] = {
+    "video_mode_selection", "use_desktop_settings", "vsync", "brightness", "use_by_default", "show_time",
+    "12h_style", "24h_style", "show_fps", "exit_on_mouse_move", "enable_music", "volume",
+    "enable_galaxy_scenes", "camera_speed", "wide_screen", "visit...", "about", "restore_defaults", "ok", "cancel",
 };
 
 // The three variables the language choice reads, set for one test.
@@ -114,6 +124,17 @@ TEST(TextTable, EmbeddedLanguagesHoldEveryDialogKey) {
         table.load();
         for (const char* key : kDialogKeys) EXPECT_NE(table.text(key), "") << locale << ": " << key;
         EXPECT_EQ(table.aboutLine(0), "Vantor 3D") << locale;
+        // One "&" a label, before a letter no other label of the dialog uses.
+        std::map<char, std::string> keyedBy;
+        for (const char* key : kKeyedLabels) {
+            const std::string label = table.text(key);
+            const size_t mark = label.find('&');
+            ASSERT_TRUE(mark != std::string::npos && mark + 1 < label.size()) << locale << ": " << key << " has no access key";
+            EXPECT_EQ(label.find('&', mark + 1), std::string::npos) << locale << ": " << key;
+            const char letter = static_cast<char>(tolower(static_cast<unsigned char>(label[mark + 1])));
+            EXPECT_TRUE(keyedBy.emplace(letter, key).second)
+                << locale << ": " << key << " and " << keyedBy[letter] << " share the access key " << letter;
+        }
     }
 }
 
@@ -126,14 +147,14 @@ struct LocaleCase {
 
 TEST(TextTable, ResourceFollowsTheUserLocale) {
     const LocaleCase cases[] = {
-        {"de_DE.UTF-8", nullptr, nullptr, "Musik aktivieren"},
-        {nullptr, "de_AT", "en_US.UTF-8", "Musik aktivieren"},
-        {nullptr, nullptr, "de", "Musik aktivieren"},
-        {"C", nullptr, "de_DE.UTF-8", "Enable music"},  // the first variable that is set decides
-        {"", nullptr, "de_DE.UTF-8", "Musik aktivieren"},  // an empty one counts as unset
-        {nullptr, nullptr, "fr_FR.UTF-8", "Enable music"},
-        {nullptr, nullptr, "dex", "Enable music"},
-        {nullptr, nullptr, nullptr, "Enable music"},
+        {"de_DE.UTF-8", nullptr, nullptr, "&Musik aktivieren"},
+        {nullptr, "de_AT", "en_US.UTF-8", "&Musik aktivieren"},
+        {nullptr, nullptr, "de", "&Musik aktivieren"},
+        {"C", nullptr, "de_DE.UTF-8", "Enable &music"},  // the first variable that is set decides
+        {"", nullptr, "de_DE.UTF-8", "&Musik aktivieren"},  // an empty one counts as unset
+        {nullptr, nullptr, "fr_FR.UTF-8", "Enable &music"},
+        {nullptr, nullptr, "dex", "Enable &music"},
+        {nullptr, nullptr, nullptr, "Enable &music"},
     };
     for (const LocaleCase& c : cases) {
         LanguageScope scope(c.lcAll, c.lcMessages, c.lang);

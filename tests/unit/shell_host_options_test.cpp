@@ -247,5 +247,21 @@ TEST(HostOptions, SettingsOfOneRunGoOverTheStoredOnes) {
     }
 }
 
+// The help names the program as the system installs it and lists only the options it offers.
+TEST(HostOptions, TheHelpListsWhatTheSystemOffers) {
+    const platform::HelpFacts onLinux{"vantor3d", "docs/AUTHORING.md", true, true};
+    const platform::HelpFacts onWindows{"vantor3d.scr", "AUTHORING.txt beside vantor3d-tool.exe", false, false};
+    for (const platform::HelpFacts& facts : {onLinux, onWindows}) {
+        const std::string help = usageText(facts, "the settings place");
+        SCOPED_TRACE(facts.programName);
+        EXPECT_EQ(help.rfind(std::string("Usage: ") + facts.programName + " [switch] [options]\n", 0), 0u);
+        EXPECT_NE(help.find(std::string("For authors (see ") + facts.authoringGuide + "):"), std::string::npos);
+        EXPECT_EQ(help.find("--window-id") != std::string::npos, facts.xWindowOptions);
+        EXPECT_EQ(help.find("--root") != std::string::npos, facts.xWindowOptions);
+        EXPECT_EQ(help.find("--idle") != std::string::npos, facts.idleOption);
+        EXPECT_NE(help.find("Settings are kept in the settings place.\n"), std::string::npos);
+    }
+}
+
 }  // namespace
 }  // namespace vantor

@@ -159,7 +159,7 @@ TEST(GeneratedTextures, AdditiveSpritesAreBlackAtTheirEdges) {
     }
 }
 
-TEST(GeneratedTextures, DigitSheetHoldsElevenGlyphsInItsGrid) {
+TEST(GeneratedTextures, DigitSheetHoldsThirteenGlyphsInItsGrid) {
     Decoded d = texture("c.jpg");
     ASSERT_TRUE(d.ok);
     for (int cell = 0; cell < 16; ++cell) {
@@ -172,8 +172,8 @@ TEST(GeneratedTextures, DigitSheetHoldsElevenGlyphsInItsGrid) {
                 if (v > 160) ++bright;
                 if (x < 2 || y < 2 || x > 61 || y > 61) border = std::max(border, v);
             }
-        if (cell <= 10) EXPECT_GT(bright, 20);  // 0-9 and the colon
-        else EXPECT_EQ(bright, 0);              // the empty cell and the empty bottom row
+        if (cell <= 12) EXPECT_GT(bright, 20);  // 0-9, the colon, AM and PM
+        else EXPECT_EQ(bright, 0);              // the rest of the bottom row
         EXPECT_LE(border, 6);                   // glyphs stay inside their cells
     }
 }

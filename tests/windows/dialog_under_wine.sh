@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows settings dialog under Wine, driven from the keyboard as a user would: labels from the
 # text table (German under a German locale), OK (Return) stores in the registry, Escape and Cancel
-# store nothing, the volume moves by pages only, About opens and closes, /c names the owner, and a key
+# store nothing, the volume bar follows arrow keys, Home, End and pages, a brightness far out of range
+# shows and stores the bar's end, About opens and closes, /c names the owner, and a key
 # that cannot be written is reported while the dialog stays open.
 # Usage: dialog_under_wine.sh VANTOR3D_SCR SAVER_HOST_EXE LANGUAGE_EN LANGUAGE_DE
 set -euo pipefail
@@ -33,27 +34,44 @@ run_dialog "$english_title" space Tab space Return
 [[ $(registry_value "$key" Volume) == 0x4b ]] || fail "Volume changed to '$(registry_value "$key" Volume)'"
 
 # The volume bar is four steps down the focus chain (VSync, default gamma, music, volume; the gamma
-# bar is disabled). Arrow keys are line steps and leave the volume alone, its thumb put back; Page
-# Down moves it a page.
+# bar is disabled). Arrow keys are line steps, Home and End the bar's ends (1 and 100), Page Down a page: each
+# moves the bar, the label with it, and OK stores where it stands.
 wine reg delete "$key" /f >/dev/null
-thumb_back() {
-    local position
-    position=$(control_state 1026 position)
-    [[ $position == 75 ]] || fail "after arrow keys the volume bar stands at '$position', not 75"
-    [[ $(control_state 1017 text) == "$(language_text "$english" volume) (75%)" ]] || fail "the volume label says '$(control_state 1017 text)'"
-    xdotool key Return
+volume_keys=(
+    "Left Left Right:74"
+    "Home:1"
+    "End:100"
+    "Page_Down Left:84"
+)
+for case in "${volume_keys[@]}"; do
+    moves=${case%:*}
+    expected=${case#*:}
+    label_follows() {
+        [[ $(control_state 1026 position) == "$expected" ]] || fail "after $moves the volume bar stands at '$(control_state 1026 position)', not $expected"
+        [[ $(control_state 1017 text) == "$(language_text "$english" volume) ($expected%)" ]] || fail "after $moves the volume label says '$(control_state 1017 text)'"
+        xdotool key Return
+    }
+    # shellcheck disable=SC2086
+    after_keys=label_follows run_dialog "$english_title" Tab Tab Tab Tab $moves
+    [[ $(registry_value "$key" Volume) == "$(printf '0x%x' "$expected")" ]] || fail "$moves stored the volume '$(registry_value "$key" Volume)', not $expected"
+    wine reg delete "$key" /f >/dev/null
+done
+
+# A brightness far beyond its bar (as wine reg add can store it): the label shows the bar's end,
+# and OK stores that end.
+wine reg add "$key" /v Gamma /t REG_DWORD /d 4000000000 /f >/dev/null
+brightness_at_end() {
+    [[ $(control_state 1030 text) == "$(language_text "$english" brightness) (150%)" ]] || fail "with Gamma 4000000000 the brightness label says '$(control_state 1030 text)'"
 }
-after_keys=thumb_back run_dialog "$english_title" Tab Tab Tab Tab Left Left Right
-[[ $(registry_value "$key" Volume) == 0x4b ]] || fail "arrow keys changed the volume to '$(registry_value "$key" Volume)'"
-run_dialog "$english_title" Tab Tab Tab Tab Page_Down Left Return
-[[ $(registry_value "$key" Volume) == 0x55 ]] || fail "a page step took the volume to '$(registry_value "$key" Volume)', not 85 (0x55)"
+before_keys=brightness_at_end run_dialog "$english_title" Return
+[[ $(registry_value "$key" Gamma) == 0x64 ]] || fail "OK stored the brightness '$(registry_value "$key" Gamma)', not the bar's end 100 (0x64)"
 
 # About... opens a dialog of its own; Return closes it, Escape then the settings dialog.
 show_about() {
     focus_control 1008
     xdotool key Return
     find_about() {
-        about=$(window_named "$(language_text "$english" about)") && [[ -n $about ]] && xwininfo -id "$about" | grep -q IsViewable
+        about=$(window_named "$(caption_text "$english" about)") && [[ -n $about ]] && xwininfo -id "$about" | grep -q IsViewable
     }
     wait_for 20 find_about || fail "the About dialog did not open"
     xdotool windowfocus --sync "$about" key Return

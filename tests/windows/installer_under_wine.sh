@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The setup program in silent mode: the screen saver into the 64-bit system folder, an uninstaller in
 # the list of installed programs, and (when asked) Vantor 3D as the current screen saver; the
-# uninstaller, silent too, takes all of it away, the settings key included.
+# uninstaller, silent too, takes all of it away, the settings key and the desktop's values the setup
+# program set included.
 # Usage: installer_under_wine.sh SETUP_EXE
 set -euo pipefail
 setup=$1
@@ -43,6 +44,7 @@ size=$(registry_value "$uninstall_key" EstimatedSize)
 wine reg add "$settings_key" /v Volume /t REG_DWORD /d 40 /f >/dev/null
 uninstall
 [[ -z $(registry_value "$desktop_key" SCRNSAVE.EXE) ]] || fail "the desktop still names the removed screen saver"
+[[ -z $(registry_value "$desktop_key" ScreenSaveActive) ]] || fail "the uninstaller left ScreenSaveActive, which the setup program set"
 # The uninstaller's own copy asks to go at the next start of the system, once it has ended.
 copy_marked() {
     wine reg query 'HKLM\System\CurrentControlSet\Control\Session Manager' /v PendingFileRenameOperations 2>/dev/null |

@@ -10,6 +10,11 @@
 //   saver_host control ID           the state of control ID of the open configuration dialog (0: the dialog)
 //   saver_host focus ID             moves the open configuration dialog's focus to control ID
 //   saver_host lock                 lets everyone read the settings key and nobody write it
+//   saver_host console SAVER ARGS...  runs the saver as a console's windows program is run: without
+//                                   standard streams of its own; prints its exit code
+//   saver_host texts PREFIX         the class, scroll bars and text of every control of the first
+//                                   visible window whose title starts with PREFIX
+//   saver_host click PREFIX TEXT    clicks the control showing TEXT in that window
 #include <windows.h>
 #include <aclapi.h>
 
@@ -203,6 +208,93 @@ int answer(const std::wstring& saver, const std::wstring& arguments) {
     return int(exitCode);
 }
 
+int console(const std::wstring& saver, const std::wstring& arguments) {
+    std::wstring commandLine = L"\"" + saver + L"\" " + arguments;
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;  // and every handle null
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        return 100;
+    DWORD exitCode = 99;
+    if (WaitForSingleObject(process.hProcess, kPatienceMs) == WAIT_OBJECT_0) GetExitCodeProcess(process.hProcess, &exitCode);
+    std::printf("exit: %lu\n", exitCode);
+    return int(exitCode);
+}
+
+// Another process's controls answer WM_GETTEXT; GetWindowText would not ask them.
+std::wstring controlText(HWND control) {
+    static wchar_t text[16384];
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(control, WM_GETTEXT, 16384, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000, &length))
+        return std::wstring();
+    return std::wstring(text, length);
+}
+
+BOOL CALLBACK printControl(HWND control, LPARAM) {
+    const LONG style = GetWindowLongW(control, GWL_STYLE);
+    std::printf("control: %s hscroll=%d vscroll=%d\n%s\n", utf8(className(control)).c_str(), (style & WS_HSCROLL) ? 1 : 0,
+                (style & WS_VSCROLL) ? 1 : 0, utf8(controlText(control)).c_str());
+    return TRUE;
+}
+
+struct TitleSearch {
+    std::wstring prefix;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK matchTitle(HWND window, LPARAM data) {
+    auto& search = *reinterpret_cast<TitleSearch*>(data);
+    if (IsWindowVisible(window) && windowText(window).rfind(search.prefix, 0) == 0) {
+        search.found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND windowTitled(const std::wstring& prefix) {
+    TitleSearch search{prefix};
+    EnumWindows(matchTitle, reinterpret_cast<LPARAM>(&search));
+    if (search.found == nullptr) std::printf("no window titled %s...\n", utf8(prefix).c_str());
+    return search.found;
+}
+
+int texts(const std::wstring& prefix) {
+    HWND window = windowTitled(prefix);
+    if (window == nullptr) return 1;
+    std::printf("window: %s\n", utf8(windowText(window)).c_str());
+    EnumChildWindows(window, printControl, 0);
+    return 0;
+}
+
+struct TextSearch {
+    std::wstring text;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK matchText(HWND control, LPARAM data) {
+    auto& search = *reinterpret_cast<TextSearch*>(data);
+    if (IsWindowVisible(control) && controlText(control) == search.text) {
+        search.found = control;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+int click(const std::wstring& prefix, const std::wstring& text) {
+    HWND window = windowTitled(prefix);
+    if (window == nullptr) return 1;
+    TextSearch search{text};
+    EnumChildWindows(window, matchText, reinterpret_cast<LPARAM>(&search));
+    if (search.found == nullptr) {
+        std::printf("no control showing %s\n", utf8(text).c_str());
+        return 1;
+    }
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(search.found, BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
+    return 0;
+}
+
 HWND configurationDialog() {
     for (HWND window = FindWindowW(L"#32770", nullptr); window != nullptr;
          window = FindWindowExW(nullptr, window, L"#32770", nullptr))
@@ -269,15 +361,17 @@ int wmain(int argc, wchar_t** argv) {
     const std::wstring command = argc > 1 ? argv[1] : L"";
     if (command == L"preview" && argc == 4) return preview(argv[2], argv[3]);
     if (command == L"owner" && argc == 4) return owner(argv[2], argv[3]);
-    if (command == L"answer" && argc >= 3) {
-        std::wstring arguments;
-        for (int i = 3; i < argc; ++i) arguments += (i > 3 ? L" " : L"") + std::wstring(argv[i]);
-        return answer(argv[2], arguments);
-    }
     if (command == L"control" && argc == 3) return control(_wtoi(argv[2]));
     if (command == L"focus" && argc == 3) return focus(_wtoi(argv[2]));
     if (command == L"lock" && argc == 2) return lockSettings();
+    if (command == L"texts" && argc == 3) return texts(argv[2]);
+    if (command == L"click" && argc == 4) return click(argv[2], argv[3]);
+    if ((command == L"answer" || command == L"console") && argc >= 3) {
+        std::wstring arguments;
+        for (int i = 3; i < argc; ++i) arguments += (i > 3 ? L" " : L"") + std::wstring(argv[i]);
+        return command == L"answer" ? answer(argv[2], arguments) : console(argv[2], arguments);
+    }
     std::fprintf(stderr, "usage: saver_host preview SAVER colon|space | owner SAVER colon|space|none|garbage | answer SAVER ARGS... | "
-                         "control ID | focus ID | lock\n");
+                         "control ID | focus ID | lock | console SAVER ARGS... | texts PREFIX | click PREFIX TEXT\n");
     return 2;
 }

@@ -185,7 +185,9 @@ std::vector<Picture> executablePictures() {
         {"load.jpg", 256, 256, Format::Jpeg, paintTitle, ""},
         {"loadg.jpg", 256, 256, Format::Jpeg, paintTitleGlow, ""},
         {"icon.tga", 64, 64, Format::Tga, paintIcon, ""},
-        {"vantor3d.png", 128, 128, Format::Png, paintIcon, ""},
+        {"vantor3d-48.png", 48, 48, Format::Png, paintIcon, ""},
+        {"vantor3d-128.png", 128, 128, Format::Png, paintIcon, ""},
+        {"vantor3d-256.png", 256, 256, Format::Png, paintIcon, ""},
     };
 }
 

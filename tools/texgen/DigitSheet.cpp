@@ -1,5 +1,6 @@
-// The clock's digit sheet: a 4 x 4 grid of cells holding 0 1 2 3 / 4 5 6 7 / 8 9 : and an empty cell,
-// and an empty bottom row. Seven-segment digits, slightly slanted, bright on black with a soft glow.
+// The clock's digit sheet: a 4 x 4 grid of cells holding 0 1 2 3 / 4 5 6 7 / 8 9 : AM / PM, the rest
+// of the bottom row empty. Seven-segment digits, slightly slanted, bright on black with a soft glow;
+// the 12-hour clock's marks are two smaller letters of the same strokes, standing on the digits' line.
 // The glyphs are drawn 0.7 of a cell apart, so each digit stays inside the middle of its cell.
 #include <algorithm>
 #include <cmath>
@@ -32,7 +33,30 @@ double segmentDistance(double px, double py, const Segment& s) {
     return std::sqrt(ex * ex + ey * ey);
 }
 
-// Distance, in cell units, from a point to the glyph of cell q (0-9 digits, 10 the colon).
+// The marks' letters, centred on their own origin: half width w, half height h.
+double letterDistance(char letter, double x, double y) {
+    const double w = letter == 'M' ? 0.12 : 0.09, h = 0.2;
+    const Segment left{-w, -h, -w, h}, right{w, -h, w, h}, top{-w, h, w, h}, middle{-w, 0.0, w, 0.0};
+    double best = std::min(segmentDistance(x, y, left), letter == 'P' ? segmentDistance(x, y, {w, h, w, 0.0})
+                                                                     : segmentDistance(x, y, right));
+    if (letter == 'M') {
+        best = std::min({best, segmentDistance(x, y, {-w, h, 0.0, 0.0}), segmentDistance(x, y, {0.0, 0.0, w, h})});
+    } else {
+        best = std::min({best, segmentDistance(x, y, top), segmentDistance(x, y, middle)});
+    }
+    return best;
+}
+
+// "AM" (cell 11) or "PM" (cell 12), right of the cell's middle: as far from the digit before it as
+// the digits are from each other.
+double markDistance(int q, double x, double y) {
+    const double baseline = -0.13;  // letters 0.4 high, standing on the digits' bottom
+    return std::min(letterDistance(q == 11 ? 'A' : 'P', x + 0.11, y - baseline),
+                    letterDistance('M', x - 0.23, y - baseline));
+}
+
+// Distance, in cell units, from a point to the glyph of cell q (0-9 digits, 10 the colon, 11 and 12
+// the marks).
 double glyphDistance(int q, double x, double y) {
     x -= 0.1 * y;  // slant
     double best = 1e9;
@@ -42,6 +66,8 @@ double glyphDistance(int q, double x, double y) {
     } else if (q == 10) {
         for (double dotY : {0.15, -0.15}) best = std::min(best, std::sqrt(x * x + (y - dotY) * (y - dotY)));
         best -= 0.02;
+    } else {
+        best = markDistance(q, x, y) + 0.01;  // the letters' strokes are a little thinner
     }
     return best;
 }
@@ -56,7 +82,7 @@ Image paintDigitSheet(int w, int h, uint32_t) {
         for (int x = 0; x < w; ++x) {
             int column = x / cell, row = y / cell;
             int q = row * 4 + column;
-            if (q > 10) continue;
+            if (q > 12) continue;
             // Cell-relative coordinates with y up, origin at the cell's centre.
             double cx = (x + 0.5 - column * cell) / cell - 0.5, cy = 0.5 - (y + 0.5 - row * cell) / cell;
             double d = glyphDistance(q, cx, cy) - strokeHalf;

@@ -33,17 +33,37 @@ std::string shown(const std::string& text) {
     return result;
 }
 
+// The toolkit's form of an access key: "_" before its letter where the text has "&" ("&&" is a plain
+// "&", and a plain "_" is doubled).
+std::string mnemonic(const std::string& text) {
+    std::string converted;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '_') {
+            converted += "__";
+        } else if (c != '&' || i + 1 == text.size()) {
+            converted += c;
+        } else if (text[i + 1] == '&') {
+            converted += '&';
+            ++i;
+        } else {
+            converted += '_';
+        }
+    }
+    return converted;
+}
+
 // Writes the logic's state into every widget; signal handlers ignore what this causes.
 void sync(DialogView& view) {
     view.syncing = true;
     gtk_window_set_title(GTK_WINDOW(view.window), shown(view.logic.caption()).c_str());
     for (auto& [id, widget] : view.widgets) {
         const ControlState& state = view.logic.control(id);
-        const std::string label = shown(state.text);
+        const std::string label = mnemonic(shown(state.text));
         gtk_widget_set_sensitive(widget, state.enabled);
         gtk_widget_set_visible(widget, state.visible);
         if (GTK_IS_FRAME(widget)) {
-            gtk_frame_set_label(GTK_FRAME(widget), label.c_str());
+            gtk_label_set_text_with_mnemonic(GTK_LABEL(gtk_frame_get_label_widget(GTK_FRAME(widget))), label.c_str());
         } else if (GTK_IS_TOGGLE_BUTTON(widget)) {
             gtk_button_set_label(GTK_BUTTON(widget), label.c_str());
             if (state.checked || !GTK_IS_RADIO_BUTTON(widget))
@@ -51,7 +71,7 @@ void sync(DialogView& view) {
         } else if (GTK_IS_BUTTON(widget)) {
             gtk_button_set_label(GTK_BUTTON(widget), label.c_str());
         } else if (GTK_IS_LABEL(widget)) {
-            gtk_label_set_text(GTK_LABEL(widget), label.c_str());
+            gtk_label_set_text_with_mnemonic(GTK_LABEL(widget), label.c_str());
         } else if (GTK_IS_COMBO_BOX_TEXT(widget)) {
             const ListState& list = view.logic.list(id);
             std::vector<std::string>& listed = view.shownItems[id];
@@ -65,7 +85,7 @@ void sync(DialogView& view) {
         } else if (GTK_IS_SCALE(widget)) {
             const TrackBarState& bar = view.logic.trackBar(id);
             gtk_range_set_range(GTK_RANGE(widget), bar.minimum, bar.maximum);
-            gtk_range_set_increments(GTK_RANGE(widget), 1, bar.pageSize);
+            gtk_range_set_increments(GTK_RANGE(widget), bar.lineSize, bar.pageSize);
             gtk_range_set_value(GTK_RANGE(widget), bar.position);
         }
     }
@@ -85,7 +105,7 @@ void showAbout(DialogView& view) {
     GtkWidget* about = gtk_dialog_new_with_buttons(
         shown(view.logic.aboutCaption()).c_str(), GTK_WINDOW(view.window),
         GtkDialogFlags(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
-        shown(view.logic.control(kOkButton).text).c_str(), GTK_RESPONSE_OK, nullptr);
+        mnemonic(shown(view.logic.control(kOkButton).text)).c_str(), GTK_RESPONSE_OK, nullptr);
     gtk_dialog_set_default_response(GTK_DIALOG(about), GTK_RESPONSE_OK);
     GtkWidget* lines = gtk_box_new(GTK_ORIENTATION_VERTICAL, 2);
     gtk_container_set_border_width(GTK_CONTAINER(lines), 12);
@@ -147,8 +167,7 @@ int trackBarCode(GtkScrollType scroll) {
     }
 }
 
-// The logic decides what a move does; the scale then shows the logic's position, so a move that does
-// not count leaves the thumb where the value is.
+// The logic decides what a move does; the scale then shows the logic's position.
 gboolean onTrackBarMoved(GtkRange* range, GtkScrollType scroll, gdouble value, gpointer data) {
     DialogView& view = *static_cast<DialogView*>(data);
     if (view.syncing) return TRUE;
@@ -169,6 +188,7 @@ gboolean onKeyPressed(GtkWidget* window, GdkEventKey* event, gpointer data) {
 
 GtkWidget* registerControl(DialogView& view, int id, GtkWidget* widget) {
     g_object_set_data(G_OBJECT(widget), "vantor-control", GINT_TO_POINTER(id));
+    if (GTK_IS_BUTTON(widget)) gtk_button_set_use_underline(GTK_BUTTON(widget), TRUE);
     view.widgets[id] = widget;
     return widget;
 }
@@ -202,7 +222,8 @@ GtkWidget* trackBar(DialogView& view, int id) {
 
 // A framed group of controls stacked top to bottom.
 GtkWidget* group(DialogView& view, int id, std::initializer_list<GtkWidget*> children) {
-    GtkWidget* frame = add(view, id, gtk_frame_new(""));
+    GtkWidget* frame = add(view, id, gtk_frame_new(nullptr));
+    gtk_frame_set_label_widget(GTK_FRAME(frame), gtk_label_new(""));
     GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 4);
     gtk_container_set_border_width(GTK_CONTAINER(box), 6);
     for (GtkWidget* child : children) gtk_box_pack_start(GTK_BOX(box), child, FALSE, FALSE, 0);
@@ -250,6 +271,14 @@ void build(DialogView& view) {
                               add(view, kAboutButton, gtk_button_new())}),
                        FALSE, FALSE, 0);
     for (int radio : {kClock12Radio, kClock24Radio}) gtk_widget_set_margin_start(view.widgets[radio], 20);
+    // A label's access key moves to the control it names.
+    const std::pair<GtkWidget*, int> namers[] = {
+        {gtk_frame_get_label_widget(GTK_FRAME(view.widgets[kVideoModeGroup])), kModeList},
+        {view.widgets[kBrightnessLabel], kGammaBar},
+        {view.widgets[kVolumeLabel], kVolumeBar},
+        {view.widgets[kCameraSpeedLabel], kSpeedList},
+    };
+    for (const auto& [namer, named] : namers) gtk_label_set_mnemonic_widget(GTK_LABEL(namer), view.widgets[named]);
 
     GtkWidget* columns = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 8);
     gtk_box_pack_start(GTK_BOX(columns), left, TRUE, TRUE, 0);
@@ -259,10 +288,11 @@ void build(DialogView& view) {
     gtk_box_pack_start(GTK_BOX(content), columns, TRUE, TRUE, 0);
 
     GtkDialog* dialog = GTK_DIALOG(view.window);
-    // The bottom row answers through the dialog's response (Escape and closing the window give Cancel).
+    // The bottom row answers through the dialog's response (Escape and closing the window give Cancel),
+    // in GNOME's order: Cancel, then OK at the right.
     registerControl(view, kRestoreDefaultsButton, gtk_dialog_add_button(dialog, "", kRestoreDefaultsButton));
-    registerControl(view, kOkButton, gtk_dialog_add_button(dialog, "", GTK_RESPONSE_OK));
     registerControl(view, kCancelButton, gtk_dialog_add_button(dialog, "", GTK_RESPONSE_CANCEL));
+    registerControl(view, kOkButton, gtk_dialog_add_button(dialog, "", GTK_RESPONSE_OK));
     gtk_dialog_set_default_response(dialog, GTK_RESPONSE_OK);
     g_signal_connect(view.window, "key-press-event", G_CALLBACK(onKeyPressed), nullptr);
 }

@@ -83,7 +83,12 @@ void showMessageBox(const char* caption, const char* text, MessageIcon icon) {
     showBoxInItsOwnProcess(flags, caption, text);
 }
 
-void showLongText(const char*, const char* text) {
+// A program on Linux always has its standard streams.
+void showLongText(const char* caption, const char* text, bool fault) {
+    if (fault) {
+        fprintf(stderr, "%s: %s\n", caption, text);
+        return;
+    }
     fputs(text, stdout);
     fflush(stdout);
 }

@@ -16,7 +16,8 @@ constexpr int kStopSeconds = 3;
 
 std::string describeEnd(int status) {
     if (WIFEXITED(status)) return WEXITSTATUS(status) == 0 ? "" : "exit status " + std::to_string(WEXITSTATUS(status));
-    if (WIFSIGNALED(status)) return "signal " + std::to_string(WTERMSIG(status));
+    // A show that SIGTERM ended takes everything down and then ends by it: an ordinary end.
+    if (WIFSIGNALED(status)) return WTERMSIG(status) == SIGTERM ? "" : "signal " + std::to_string(WTERMSIG(status));
     return "status " + std::to_string(status);
 }
 

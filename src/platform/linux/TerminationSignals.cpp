@@ -6,14 +6,19 @@ namespace vantor::platform {
 namespace {
 
 volatile sig_atomic_t requested = 0;
+volatile sig_atomic_t caught = 0;  // the first signal that asked, kept past the release
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
-void onSignal(int) { requested = 1; }
+void onSignal(int number) {
+    if (caught == 0) caught = number;
+    requested = 1;
+}
 
 }  // namespace
 
 void catchTerminationSignals() {
     requested = 0;
+    caught = 0;
     struct sigaction action = {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
@@ -30,6 +35,14 @@ void releaseTerminationSignals() {
     sigemptyset(&action.sa_mask);
     for (int signal : kSignals) sigaction(signal, &action, nullptr);
     requested = 0;
+}
+
+void endByCaughtSignal() {
+    if (caught == 0) return;
+    const int number = caught;
+    caught = 0;
+    signal(number, SIG_DFL);
+    raise(number);
 }
 
 }  // namespace vantor::platform

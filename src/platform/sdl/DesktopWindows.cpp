@@ -284,6 +284,13 @@ void showShowWindows() {
         SDL_RaiseWindow(desktop.main.window);
         SDL_SetWindowInputFocus(desktop.main.window);
     }
+    // The mode is switched as the window appears: then it must cover exactly the output it switched.
+    SDL_Rect output;
+    if (desktop.surface == ShowSurface::SwitchedMode &&
+        SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(desktop.main.window), &output) == 0 &&
+        !host::placeWindowOn(desktop.main.window, output))
+        fprintf(stderr, "vantor3d: the show's window does not cover its display (%dx%d at %d,%d)\n", output.w,
+                output.h, output.x, output.y);
     desktop.pointerCentred = false;
     desktop.main.makeCurrent();
 }

@@ -4,6 +4,7 @@
 //   foreignWindowExists                  linux/X11ForeignWindow.cpp
 //   keepDisplayDriverLoaded              linux/DisplayDriverModule.cpp
 //   watchMainWindow ... stopWatching...  linux/MainWindowWatch.cpp
+//   placeWindowOn                        linux/X11WindowPlacement.cpp
 //   chooseVideoDriver, onCompositor      linux/WaylandSession.cpp
 //   setDisplayGamma, restoreDisplayGamma linux/DisplayGamma.cpp (linux/CrtcGammaRamps.cpp on X11,
 //                                        linux/WaylandGammaControl.cpp on Wayland)
@@ -42,6 +43,10 @@ bool mainWindowSize(int& width, int& height);
 // After the main window is destroyed, before the video system closes: what the system still had to
 // say about the window has been heard, and its other errors go where they went before.
 void stopWatchingMainWindow();
+
+// Puts a full-screen window at exactly `area` (desktop coordinates) and checks that it stands there;
+// false when it does not, after a moment of trying.
+bool placeWindowOn(SDL_Window* window, const SDL_Rect& area);
 
 // The gamma ramp of the display hardware showing `area` (desktop coordinates) of the main window's
 // screen. The backend is the one keeper of the display's own ramps: those found there are kept the

@@ -86,12 +86,12 @@ void showList(DialogView& view, HWND control, int id) {
     SendMessageW(control, CB_SETCURSEL, static_cast<WPARAM>(list.selection), 0);
 }
 
-// The logic's position is shown again after every move, so a move that does not count puts the
-// thumb back where the value is.
+// The logic's position is shown again after every move, so the thumb stands where the value is.
 void showTrackBar(DialogView& view, HWND control, int id) {
     const TrackBarState& bar = view.logic.trackBar(id);
     SendMessageW(control, TBM_SETRANGEMIN, FALSE, bar.minimum);
     SendMessageW(control, TBM_SETRANGEMAX, FALSE, bar.maximum);
+    SendMessageW(control, TBM_SETLINESIZE, 0, bar.lineSize);
     SendMessageW(control, TBM_SETPAGESIZE, 0, bar.pageSize);
     SendMessageW(control, TBM_SETPOS, TRUE, bar.position);
 }
@@ -207,7 +207,8 @@ void onCommand(DialogView& view, int id, int code) {
 
 void onTrackBarMoved(DialogView& view, HWND control, int code) {
     const auto position = SendMessageW(control, TBM_GETPOS, 0, 0);
-    // The system's notification codes are the ones the logic knows.
+    // The system's notification codes are the ones the logic knows: the arrow keys' line steps, Home
+    // and End as well as page steps and drags.
     view.logic.scroll(GetDlgCtrlID(control), code, static_cast<int>(position));
     sync(view);
 }

@@ -22,6 +22,9 @@ bool mainWindowGone() { return false; }
 bool mainWindowSize(int&, int&) { return false; }
 void stopWatchingMainWindow() {}
 
+// Windows puts a full-screen window on its monitor's area itself.
+bool placeWindowOn(SDL_Window*, const SDL_Rect&) { return true; }
+
 namespace {
 
 // The display's device gamma ramp as it was before the show first set its own.

@@ -5,7 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
+#include "platform/windows/ParentConsole.h"
+#include "platform/windows/TextBox.h"
 #include "platform/windows/WideText.h"
 
 namespace vantor::platform {
@@ -36,15 +39,11 @@ void showMessageBox(const char* caption, const char* text, MessageIcon icon) {
 }
 
 // A program started from a console (or with its output redirected) prints; one started from the
-// desktop has nowhere to print to.
-void showLongText(const char* caption, const char* text) {
-    HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
-    if (out != nullptr && out != INVALID_HANDLE_VALUE) {
-        fputs(text, stdout);
-        fflush(stdout);
-        return;
-    }
-    MessageBoxW(nullptr, widened(text).c_str(), widened(caption).c_str(), MB_OK | MB_ICONINFORMATION);
+// desktop has nowhere to print to and shows the text, unless boxes are kept off the desktop.
+void showLongText(const char* caption, const char* text, bool fault) {
+    const std::string shown = fault ? std::string(caption) + ": " + text + "\n" : std::string(text);
+    if (printToConsole(shown, fault) || boxesRoutedToStandardError()) return;
+    showTextBox(caption, fault ? std::string(text) : shown);
 }
 
 }  // namespace vantor::platform

@@ -36,4 +36,8 @@ void releaseTerminationSignals() {
     requested = 0;
 }
 
+// Windows ends a saver by closing it, and a console's Ctrl+C leaves no status to pass on: the exit
+// status stays the show's own.
+void endByCaughtSignal() {}
+
 }  // namespace vantor::platform

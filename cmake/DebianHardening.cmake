@@ -1,0 +1,26 @@
+# Debian's hardening flags for the programs we ship (fortified C library calls, stack protector,
+# read-only relocations bound at start): asked of dpkg-buildflags, as a Debian package build would.
+# Its optimisation, debug and path flags are left out: the build type chooses those.
+find_program(DPKG_BUILDFLAGS dpkg-buildflags)
+if(NOT DPKG_BUILDFLAGS)
+  message(STATUS "dpkg-buildflags not found: built without Debian's hardening flags")
+  return()
+endif()
+function(vantor_debian_flags kind out)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+    ${DPKG_BUILDFLAGS} --get ${kind} OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE)
+  separate_arguments(flags UNIX_COMMAND "${flags}")
+  list(FILTER flags EXCLUDE REGEX "^(-g.*|-O.*|-ffile-prefix-map=.*|-fdebug-prefix-map=.*)$")
+  set(${out} ${flags} PARENT_SCOPE)
+endfunction()
+vantor_debian_flags(CPPFLAGS cpp_flags)
+vantor_debian_flags(CXXFLAGS cxx_flags)
+vantor_debian_flags(CFLAGS c_flags)
+vantor_debian_flags(LDFLAGS link_flags)
+foreach(flag ${cpp_flags} ${cxx_flags})
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:${flag}>)
+endforeach()
+foreach(flag ${cpp_flags} ${c_flags})
+  add_compile_options($<$<COMPILE_LANGUAGE:C>:${flag}>)
+endforeach()
+add_link_options(${link_flags})
