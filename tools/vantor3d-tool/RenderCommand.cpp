@@ -2,18 +2,14 @@
 // saver, at a fixed step of 1/60 s. The frames before a moment are stepped without drawing but for the
 // flares' depth reads, unless --every-frame; should a flare's fade not be settled by then, the render
 // runs again drawing every frame.
-#include <sys/mman.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <new>
 #include <ctime>
 #include <string>
 #include <vector>
 
+#include "ChildTry.h"
 #include "HeadlessShow.h"
 #include "RenderRequest.h"
 #include "ToolCommands.h"
@@ -124,13 +120,9 @@ private:
     SteppedFrameRate frameRate_{kStep};
 };
 
-// The exit of a render whose flares' fades were not settled at a moment.
-constexpr int kNeedsEveryFrame = 75;
-
 int renderStills(const RenderRequest& request, size_t alreadyWritten, size_t* written);
 
-// A render without --every-frame runs in a child process, so that when it finds a moment it cannot
-// reach exactly, this one draws every frame from a clean start. Forked before any thread is started.
+// A render without --every-frame is tried first in a child process (see ChildTry.h).
 int renderOrDrawEveryFrame(RenderRequest request) {
     // Chosen here, so that a second try draws the same show.
     if (!request.seedGiven) {
@@ -140,23 +132,12 @@ int renderOrDrawEveryFrame(RenderRequest request) {
     }
     size_t written = 0;
     if (request.everyFrame) return renderStills(request, 0, &written);
-    // The child's count of files written, seen here: the second try leaves them as they are (they
-    // hold the same pictures), so no old file of the user's is pushed aside for them.
-    void* shared = mmap(nullptr, sizeof(size_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (shared == MAP_FAILED) return renderStills(request, 0, &written);
-    size_t* childWritten = new (shared) size_t(0);
-    fflush(stdout);
-    const pid_t child = fork();
-    if (child == 0) _exit(renderStills(request, 0, childWritten));
-    int status = 0;
-    const bool waited = child >= 0 && waitpid(child, &status, 0) == child;
-    const size_t alreadyWritten = *childWritten;
-    munmap(shared, sizeof(size_t));
-    if (!waited) return renderStills(request, 0, &written);
-    if (!WIFEXITED(status)) return 1;
-    if (WEXITSTATUS(status) != kNeedsEveryFrame) return WEXITSTATUS(status);
+    // The first try counts the files it wrote: the second leaves them as they are (they hold the same
+    // pictures), so no old file of the user's is pushed aside for them.
+    const ChildTry first = tryInChild([&](size_t* counter) { return renderStills(request, 0, counter); });
+    if (first.started && !first.needsEveryFrame) return first.exitCode;
     request.everyFrame = true;
-    return renderStills(request, alreadyWritten, &written);
+    return renderStills(request, first.counted, &written);
 }
 
 }  // namespace

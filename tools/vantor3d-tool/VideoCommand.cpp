@@ -2,18 +2,14 @@
 // music, written through the platform's video encoder while the next frames are drawn. The way to the
 // first frame and the steps between frames are those of a still; should a flare's fade not be settled
 // at a frame, the video is made again drawing every frame from the show's first.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <string>
 
+#include "ChildTry.h"
 #include "HeadlessShow.h"
 #include "ProgressLine.h"
 #include "ToolCommands.h"
@@ -91,9 +87,6 @@ private:
     SteppedFrameRate frameRate_;
     long next_ = 0;
 };
-
-// The exit of a video whose flares' fades were not settled at one of its frames.
-constexpr int kNeedsEveryFrame = 75;
 
 const char kHelp[] =
     "usage: vantor3d-tool [--archive FILE] video [--dir DIR] [--world NAME --scene FILE] [--seed N]\n"
@@ -222,35 +215,13 @@ int writeVideo(const VideoRequest& request, const VideoTry& attempt) {
     return 0;
 }
 
-// The video made in a child process, so that when it finds a frame it cannot reach exactly, this one
-// makes it again drawing every frame from a clean start. Forked before any thread is started.
+// The video tried first in a child process (see ChildTry.h), then, should it meet a frame it cannot
+// reach exactly, made again here drawing every frame.
 int videoOrDrawEveryFrame(const VideoRequest& request, VideoTry attempt) {
-    // Caught before the fork and passed on once: the child ends its file the ordinary way. The child
-    // has a process group of its own, so a Ctrl-C reaches it once, through here.
-    platform::catchTerminationSignals();
-    fflush(stdout);
-    const pid_t child = fork();
-    attempt.everyFrame = child < 0;
-    if (child < 0) return writeVideo(request, attempt);
-    if (child == 0) {
-        setpgid(0, 0);
-        const int code = writeVideo(request, attempt);
-        fflush(stdout);  // _exit writes out nothing by itself
-        _exit(code);
-    }
-    int status = 0;
-    bool passedOn = false;
-    while (waitpid(child, &status, 0) != child) {
-        if (errno != EINTR) return 1;
-        if (platform::terminationRequested() && !passedOn) {
-            kill(child, SIGTERM);
-            passedOn = true;
-        }
-    }
-    if (!WIFEXITED(status)) return 1;
-    if (WEXITSTATUS(status) != kNeedsEveryFrame || passedOn) return WEXITSTATUS(status);
+    const ChildTry first = tryInChild([&](size_t*) { return writeVideo(request, attempt); });
+    if (first.started && !first.needsEveryFrame) return first.exitCode;
     attempt.everyFrame = true;
-    attempt.namesSeed = false;  // the first try did
+    attempt.namesSeed = attempt.namesSeed && !first.started;  // else the first try did
     return writeVideo(request, attempt);
 }
 
