@@ -24,6 +24,7 @@ ChildTry tryInChild(const std::function<int(size_t* counter)>& attempt) {
     const pid_t child = fork();
     if (child == 0) {
         setpgid(0, 0);
+        platform::releaseTerminationSignals();  // the try catches them itself if it can end well
         const int code = attempt(counter);
         fflush(stdout);  // _exit writes out nothing by itself
         _exit(code);
