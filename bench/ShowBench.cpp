@@ -117,13 +117,23 @@ private:
 class TimedProgress : public vantor::LoadProgress {
 public:
     explicit TimedProgress(vantor::LoadProgress& screen) : screen_(screen) {}
+    // The screen's first swapped frame.
+    void loadStarting() override {
+        const double start = nowSeconds();
+        screen_.loadStarting();
+        firstShownAt = nowSeconds();
+        seconds += firstShownAt - start;
+    }
     void objectLoaded() override {
         const double start = nowSeconds();
         screen_.objectLoaded();
-        seconds += nowSeconds() - start;
+        const double end = nowSeconds();
+        seconds += end - start;
         ++count;
+        if (firstShownAt == 0.0) firstShownAt = end;  // a screen that shows first with the first block
     }
     double seconds = 0.0;
+    double firstShownAt = 0.0;
     int count = 0;
 
 private:
@@ -138,7 +148,7 @@ double alwaysDue() {
 
 struct StartUp {
     double toMain = 0, glSetUp = 0, archive = 0, overlays = 0, objectFiles = 0, progress = 0, textureDecoding = 0,
-           textureUploads = 0, meshes = 0, firstFrame = 0, total = 0;
+           textureUploads = 0, meshes = 0, firstFrame = 0, total = 0, firstPixel = 0;
     int textures = 0, blocks = 0;
 };
 
@@ -197,6 +207,7 @@ StartedShow startShow(const Options& o, StartUp* s) {
     startUp->loadShowData(assets, &progress);
     s->progress = progress.seconds;
     s->blocks = progress.count;
+    s->firstPixel = progress.firstShownAt - mainAt + s->toMain;
     const double loadData = nowSeconds() - t;
     s->textureDecoding = textureLoading.decodeSeconds;
     s->textureUploads = textureLoading.uploadSeconds;
@@ -219,8 +230,9 @@ StartedShow startShow(const Options& o, StartUp* s) {
 int runStartUpChild(const Options& o) {
     StartUp s;
     const StartedShow started = startShow(o, &s);
-    printf("%.6f %.6f %.6f %.6f %.6f %.6f %.6f %.6f %.6f %.6f %d %d\n", s.total, s.toMain, s.glSetUp, s.archive,
-           s.objectFiles, s.progress, s.textureDecoding, s.textureUploads, s.meshes, s.firstFrame, s.textures, s.blocks);
+    printf("%.6f %.6f %.6f %.6f %.6f %.6f %.6f %.6f %.6f %.6f %d %d %.6f\n", s.total, s.toMain, s.glSetUp, s.archive,
+           s.objectFiles, s.progress, s.textureDecoding, s.textureUploads, s.meshes, s.firstFrame, s.textures, s.blocks,
+           s.firstPixel);
     vantor::shutdownOpenGL();
     return 0;
 }
@@ -249,9 +261,9 @@ bool runChild(const std::vector<std::string>& args, StartUp* s) {
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
-           sscanf(text, "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %d %d", &s->total, &s->toMain, &s->glSetUp,
+           sscanf(text, "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %d %d %lf", &s->total, &s->toMain, &s->glSetUp,
                   &s->archive, &s->objectFiles, &s->progress, &s->textureDecoding, &s->textureUploads, &s->meshes,
-                  &s->firstFrame, &s->textures, &s->blocks) == 12;
+                  &s->firstFrame, &s->textures, &s->blocks, &s->firstPixel) == 13;
 }
 
 double median(std::vector<double> v) {
@@ -268,7 +280,8 @@ StartUp medianOf(const std::vector<StartUp>& runs) {
     };
     for (double StartUp::*f : {&StartUp::total, &StartUp::toMain, &StartUp::glSetUp, &StartUp::archive,
                                &StartUp::objectFiles, &StartUp::progress, &StartUp::textureDecoding,
-                               &StartUp::textureUploads, &StartUp::meshes, &StartUp::firstFrame})
+                               &StartUp::textureUploads, &StartUp::meshes, &StartUp::firstFrame,
+                               &StartUp::firstPixel})
         m.*f = of(f);
     m.textures = runs.empty() ? 0 : runs.front().textures;
     m.blocks = runs.empty() ? 0 : runs.front().blocks;
@@ -277,9 +290,11 @@ StartUp medianOf(const std::vector<StartUp>& runs) {
 
 void printStartUp(const char* label, const StartUp& s) {
     printf("start-up: %-30s %7.1f ms  (process to main %.1f, GL set-up %.1f, archive %.1f, object files %.1f, "
-           "progress screen %.1f, texture decoding %.1f, mipmaps and uploads %.1f, meshes %.1f, first frame %.1f)\n",
+           "progress screen %.1f, texture decoding %.1f, mipmaps and uploads %.1f, meshes %.1f, first frame %.1f; "
+           "first loading-screen frame swapped at %.1f)\n",
            label, s.total * 1e3, s.toMain * 1e3, s.glSetUp * 1e3, s.archive * 1e3, s.objectFiles * 1e3,
-           s.progress * 1e3, s.textureDecoding * 1e3, s.textureUploads * 1e3, s.meshes * 1e3, s.firstFrame * 1e3);
+           s.progress * 1e3, s.textureDecoding * 1e3, s.textureUploads * 1e3, s.meshes * 1e3, s.firstFrame * 1e3,
+           s.firstPixel * 1e3);
 }
 
 // Each load in turn, run after run, so that a busy moment of the machine falls on all of them alike.

@@ -14,6 +14,8 @@ public:
 
     Billboard();
     void Draw(const Camera& camera) override;
+    // The place and the flicker's random draw of a frame not drawn.
+    void SkipDraw(const Camera& camera) override;
     // Advances the spin (kept within 0..360) and the blink clock.
     void Update(double elapsedSeconds) override;
     // True while a blinking billboard is in the dark part of its period.
@@ -36,6 +38,10 @@ public:
     float flashTime = 0.0f;
     float flashDark = 0.0f;
     float flashLit = 0.0f;
+
+private:
+    // Where the frame puts a billboard beside the camera or on a parent.
+    void place(const Camera& camera);
 };
 
 }  // namespace vantor

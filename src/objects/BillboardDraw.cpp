@@ -9,15 +9,30 @@
 
 namespace vantor {
 
+namespace {
+
+// A billboard on a parent flickers: its alpha takes one random draw a frame.
+float flickerDraw() { return 0.3f * (static_cast<float>(randomInt()) / 32767.0f); }
+
+}  // namespace
+
+void Billboard::place(const Camera& camera) {
+    // World axes: the billboard keeps a fixed direction from the camera, like a star.
+    if (env) position = camera.eyePoint + offset;
+    if (parent != nullptr) position = pointOnParent(*parent, offset);
+}
+
+void Billboard::SkipDraw(const Camera& camera) {
+    if (parentHidden(parent)) return;
+    place(camera);
+    if (parent != nullptr) flickerDraw();
+}
+
 void Billboard::Draw(const Camera& camera) {
     if (parentHidden(parent)) return;
     glPushMatrix();
-    if (env) {
-        // World axes: the billboard keeps a fixed direction from the camera, like a star.
-        position = camera.eyePoint + offset;
-        pushCameraRelativeProjection(fov);
-    }
-    if (parent != nullptr) position = pointOnParent(*parent, offset);
+    place(camera);
+    if (env) pushCameraRelativeProjection(fov);
     glTranslatef(position.x, position.y, position.z);
 
     if (!fixedOrientation) {
@@ -34,7 +49,7 @@ void Billboard::Draw(const Camera& camera) {
     glDisable(GL_LIGHTING);
     glDepthMask(GL_FALSE);
     if (parent != nullptr)
-        glColor4f(color.x, color.y, color.z, alpha + 0.3f * (static_cast<float>(randomInt()) / 32767.0f));
+        glColor4f(color.x, color.y, color.z, alpha + flickerDraw());
     else
         glColor4f(1.0f, 1.0f, 1.0f, alpha);
     if (!inDarkPhase()) drawFacingQuad(s, quadUp, size);

@@ -13,6 +13,8 @@ public:
     static std::unique_ptr<SceneObject> parseBlock(ObjectFileLoader& loader);
 
     void Draw(const Camera& camera) override;
+    // The random draws of a frame's quads, for a frame not drawn.
+    void SkipDraw(const Camera& camera) override;
     void Update(double) override {}
 
     SceneObject* parent = nullptr;

@@ -19,10 +19,20 @@ bool hasFrame(const SceneObject& parent) {
     return z.x != 0.0f || z.y != 0.0f || z.z != 0.0f;
 }
 
+bool burns(const SceneObject* parent) { return parent != nullptr && parent->active && hasFrame(*parent); }
+
+// Each quad's flicker is one random draw.
+float quadOpacity() { return 0.5f - static_cast<float>(randomInt()) / 32767.0f * 0.3f; }
+
 }  // namespace
 
+void Flame::SkipDraw(const Camera&) {
+    if (!burns(parent)) return;
+    for (int i = 0; i < kQuads; ++i) quadOpacity();
+}
+
 void Flame::Draw(const Camera&) {
-    if (parent == nullptr || !parent->active || !hasFrame(*parent)) return;
+    if (!burns(parent)) return;
     glPushMatrix();
     // Hidden behind nearer solid geometry, but hiding nothing itself.
     glDepthMask(GL_FALSE);
@@ -40,7 +50,7 @@ void Flame::Draw(const Camera&) {
     if (hasTexture) glBindTexture(GL_TEXTURE_2D, texture);
     glTranslatef(orient.z, orient.x, orient.y);
     for (int i = 0; i < kQuads; ++i) {
-        const float opacity = 0.5f - static_cast<float>(randomInt()) / 32767.0f * 0.3f;
+        const float opacity = quadOpacity();
         const float f = static_cast<float>(i) / kQuads;
         const Vec3 colour = colorFrom + (colorTo - colorFrom) * f;
         glColor4f(colour.x, colour.y, colour.z, opacity);

@@ -102,15 +102,35 @@ std::unique_ptr<SceneObject> Flare::parseBlock(ObjectFileLoader& loader) {
     return loader.finishBlock(std::move(flare));
 }
 
-void Flare::Update(double elapsedSeconds) {
-    if (sourceVisible) {
+namespace {
+
+float faded(const Flare& flare, float intensity, bool visible, double elapsedSeconds) {
+    if (visible) {
         if (intensity < 1.0f) {
-            intensity = static_cast<float>(intensity + fadeIn * elapsedSeconds);
+            intensity = static_cast<float>(intensity + flare.fadeIn * elapsedSeconds);
             if (intensity > 1.0f) intensity = 1.0f;
         }
     } else if (intensity > 0.0f) {
-        intensity = static_cast<float>(intensity - fadeOut * elapsedSeconds);
+        intensity = static_cast<float>(intensity - flare.fadeOut * elapsedSeconds);
         if (intensity < 0.0f) intensity = 0.0f;
+    }
+    return intensity;
+}
+
+}  // namespace
+
+void Flare::Update(double elapsedSeconds) {
+    if (fadeKnown && !visibilityKnown) {
+        fadeKnown = false;
+        lowestIntensity = highestIntensity = intensity;
+    }
+    intensity = faded(*this, intensity, sourceVisible, elapsedSeconds);
+    if (!fadeKnown) {
+        // The fade rises and falls monotonically with its start and with the sources seen, so the range
+        // is followed with the unknown ones taken as hidden and as seen; once it closes, so has the fade.
+        lowestIntensity = faded(*this, lowestIntensity, visibilityKnown && sourceVisible, elapsedSeconds);
+        highestIntensity = faded(*this, highestIntensity, !visibilityKnown || sourceVisible, elapsedSeconds);
+        fadeKnown = lowestIntensity == highestIntensity;
     }
     advanceRotation(spinAngle, spinSpeed, elapsedSeconds);
     flickerTime = static_cast<float>(flickerTime + 6.0 * elapsedSeconds);

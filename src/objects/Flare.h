@@ -3,6 +3,7 @@
 // of a depth test at the source's pixel, with an optional row of ten lens ghosts.
 #include <memory>
 
+#include "objects/ParentFrame.h"
 #include "scene/ObjectFileLoader.h"
 #include "scene/SceneObject.h"
 
@@ -15,6 +16,12 @@ public:
     void Draw(const Camera& camera) override;
     // Fades towards the last occlusion result, spins, and runs the flicker clock.
     void Update(double elapsedSeconds) override;
+    // The place of a frame not drawn; its occlusion result stays unknown.
+    void SkipDraw(const Camera& camera) override;
+    bool depthReadPixel(const Camera& camera, int* x, int* y) override;
+    // After frames not drawn the fade is known again once it has faded fully in or out with the sources
+    // seen, from the highest and the lowest it may have been. A flare on a hidden parent draws nothing.
+    bool nextDrawExact() const override { return fadeKnown || parentHidden(parent); }
     // True while a flickering flare is in the dark part of its cycle.
     bool inFlickerDark() const { return hasFlicker && flickerTime < flickerDark; }
 
@@ -42,6 +49,21 @@ public:
     float flickerTime = 0.0f;  // 6 units per second
     float flickerDark = 0.0f;
     float flickerEnd = 0.0f;
+    bool visibilityKnown = true;  // false after a frame not drawn, until the next depth read
+    bool fadeKnown = true;
+    float lowestIntensity = 0.0f;  // while the fade is not known, the range it lies in
+    float highestIntensity = 0.0f;
+
+private:
+    // The source's window point this frame (x, y, depth to beat) and its direction from the camera;
+    // false when it does not project.
+    struct SourcePoint {
+        double x, y, z;
+        Vec3 direction;
+    };
+    bool projectSource(const Camera& camera, SourcePoint* point);
+    // Where the frame puts a source beside the camera or on a parent.
+    void place(const Camera& camera);
 };
 
 }  // namespace vantor

@@ -44,10 +44,14 @@ void drawPixelQuad(float left, float bottom, float right, float top) {
     glEnd();
 }
 
+bool insideWindow(int x, int y) {
+    return x >= 0 && y >= 0 && x < static_cast<int>(settings.Width) && y < static_cast<int>(settings.Height);
+}
+
 // The depth already drawn at the window pixel; 0 outside the window.
 float depthAt(double wx, double wy) {
     const int x = static_cast<int>(wx), y = static_cast<int>(wy);
-    if (x < 0 || y < 0 || x >= static_cast<int>(settings.Width) || y >= static_cast<int>(settings.Height)) return 0.0f;
+    if (!insideWindow(x, y)) return 0.0f;
     GLfloat depth = 0.0f;
     glReadPixels(x, y, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
     return depth;
@@ -100,47 +104,65 @@ void drawLensGhosts(const Flare& flare, float wx, float wy) {
 
 }  // namespace
 
-void Flare::Draw(const Camera& camera) {
-    if (parentHidden(parent)) return;
-    glPushMatrix();
-    // Bound even when the flare ends up not drawn: untextured objects after it inherit the texture.
-    if (hasTexture) glBindTexture(GL_TEXTURE_2D, texture);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    if (env) {
-        position = camera.eyePoint + offset;
-        loadCameraRelativeFrustum(fov);
-    }
+void Flare::place(const Camera& camera) {
+    if (env) position = camera.eyePoint + offset;
     if (parent != nullptr) position = pointOnParent(*parent, offset);
-    glMatrixMode(GL_MODELVIEW);
+}
 
+bool Flare::projectSource(const Camera& camera, SourcePoint* point) {
+    place(camera);
     GLdouble modelView[16], projection[16];
     GLint viewport[4];
     glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
-    glGetDoublev(GL_PROJECTION_MATRIX, projection);
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    GLdouble wx = 0.0, wy = 0.0, wz = 0.0;
-    if (gluProject(position.x, position.y, position.z, modelView, projection, viewport, &wx, &wy, &wz) == GL_TRUE) {
-        // An env source is infinitely far: only the empty far plane lets it through.
-        if (env) wz = 1.0;
-        const Vec3 d = env ? offset : position - camera.position;
-        if (dot(directionOf(d), camera.viewDirection) < 0.0f) wz = 1000.0;  // behind the camera
-        // Only the rows of the 3D band are tested, not the columns.
-        const double y0 = settings.ViewPortBottom, y1 = settings.ViewPortTop;
-        sourceVisible = depthAt(wx, wy) >= wz && y0 < wy && wy < y1;
-        if (inFlickerDark()) sourceVisible = false;
-
-        if (intensity > 0.0f) {
-            const float x = static_cast<float>(wx), y = static_cast<float>(wy);
-            drawSprite(*this, camera, d, x, y);
-            if (lensEffect) drawLensGhosts(*this, x, y);
-            glEnable(GL_LIGHTING);
-        }
-    }
     glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    if (env) loadCameraRelativeFrustum(fov);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    if (gluProject(position.x, position.y, position.z, modelView, projection, viewport, &point->x, &point->y,
+                   &point->z) != GL_TRUE)
+        return false;
+    // An env source is infinitely far: only the empty far plane lets it through.
+    if (env) point->z = 1.0;
+    point->direction = env ? offset : position - camera.position;
+    if (dot(directionOf(point->direction), camera.viewDirection) < 0.0f) point->z = 1000.0;  // behind the camera
+    return true;
+}
+
+bool Flare::depthReadPixel(const Camera& camera, int* x, int* y) {
+    SourcePoint source;
+    if (parentHidden(parent) || !projectSource(camera, &source)) return false;
+    *x = static_cast<int>(source.x);
+    *y = static_cast<int>(source.y);
+    return true;
+}
+
+void Flare::SkipDraw(const Camera& camera) {
+    if (parentHidden(parent)) return;
+    place(camera);
+    visibilityKnown = false;
+}
+
+void Flare::Draw(const Camera& camera) {
+    if (parentHidden(parent)) return;
+    // Bound even when the flare ends up not drawn: untextured objects after it inherit the texture.
+    if (hasTexture) glBindTexture(GL_TEXTURE_2D, texture);
+    SourcePoint source;
+    if (!projectSource(camera, &source)) return;
+    // Only the rows of the 3D band are tested, not the columns.
+    const double y0 = settings.ViewPortBottom, y1 = settings.ViewPortTop;
+    sourceVisible = depthAt(source.x, source.y) >= source.z && y0 < source.y && source.y < y1;
+    if (inFlickerDark()) sourceVisible = false;
+    visibilityKnown = true;
+
+    if (intensity > 0.0f) {
+        const float x = static_cast<float>(source.x), y = static_cast<float>(source.y);
+        drawSprite(*this, camera, source.direction, x, y);
+        if (lensEffect) drawLensGhosts(*this, x, y);
+        glEnable(GL_LIGHTING);
+    }
 }
 
 }  // namespace vantor

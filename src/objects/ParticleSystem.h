@@ -18,6 +18,12 @@ public:
 
     ParticleSystem();
     void Draw(const Camera& camera) override;
+    // The space dust's drift and its specks placed afresh, for a frame not drawn.
+    void SkipDraw(const Camera& camera) override;
+    // Unseen, only the last speck or sprite is drawn, which leaves GL as all of them do.
+    void DrawUnseen(const Camera& camera) override;
+    // Every mode draws without the depth test.
+    bool writesDepth() const override { return false; }
     // Runs the animation cycle on the unscaled elapsed time.
     void Update(double elapsedSeconds) override;
     // Makes the per-particle arrays and scatters the particles around the position.
@@ -37,6 +43,10 @@ public:
     std::vector<Vec3> positions;
     std::vector<Vec3> velocities;
     std::vector<Vec3> accelerations;
+
+private:
+    // Draws the particles from `first` on, the mode's GL state set and left as for all of them.
+    void drawFrom(const Camera& camera, int first);
 };
 
 }  // namespace vantor

@@ -42,22 +42,12 @@ void endGlowingSprites() {
 
 bool isZero(const Vec3& v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
 
-// Specks brighter the nearer they are, each fixed in space until the camera leaves it behind or comes
-// too close; then it is placed afresh around the camera. Drifts are per frame, not per second.
-void drawDust(ParticleSystem& dust, const Camera& camera, const ScreenAxes& axes) {
-    const Vec3& c = camera.position;
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_LIGHTING);
-    glBindTexture(GL_TEXTURE_2D, dust.texture);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    // All specks in one draw: a matrix change per speck would make the driver draw each on its own.
-    glBegin(GL_TRIANGLES);
+// Each speck stays fixed in space until the camera leaves it behind or comes too close; then it is
+// placed afresh around the camera. Drifts are per frame, not per second. Drawn or not, every frame
+// moves the specks once.
+void moveDust(ParticleSystem& dust, const Vec3& c) {
     for (int i = 0; i < dust.count; ++i) {
         Vec3& p = dust.positions[i];
-        // Brightest 40 units away, black (invisible when added) from 150.
-        const float e = easeInOut((length(p - c) - 40.0f) / 110.0f, 0.2f, 0.2f);
-        glColor4f(1.0f - e, 1.0f - e, 1.0f - e, 0.8f);
-        emitFacingQuadAt(p, axes.right, axes.up, dust.size);
         p += dust.velocities[i];
         dust.velocities[i] += dust.accelerations[i];
         const float d = length(p - c);
@@ -70,16 +60,35 @@ void drawDust(ParticleSystem& dust, const Camera& camera, const ScreenAxes& axes
             randomInt();  // a lifetime, as at creation: drawn, never kept
         }
     }
+}
+
+// Specks brighter the nearer they are, drawn where they stand (from speck `first` on), then moved.
+void drawDust(ParticleSystem& dust, const Camera& camera, const ScreenAxes& axes, int first) {
+    const Vec3& c = camera.position;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    glBindTexture(GL_TEXTURE_2D, dust.texture);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    // All specks in one draw: a matrix change per speck would make the driver draw each on its own.
+    glBegin(GL_TRIANGLES);
+    for (int i = first; i < dust.count; ++i) {
+        const Vec3& p = dust.positions[i];
+        // Brightest 40 units away, black (invisible when added) from 150.
+        const float e = easeInOut((length(p - c) - 40.0f) / 110.0f, 0.2f, 0.2f);
+        glColor4f(1.0f - e, 1.0f - e, 1.0f - e, 0.8f);
+        emitFacingQuadAt(p, axes.right, axes.up, dust.size);
+    }
     glEnd();
+    moveDust(dust, c);
     glDepthMask(GL_TRUE);
     glEnable(GL_LIGHTING);
     glEnable(GL_DEPTH_TEST);
 }
 
 // Standing still along the segment, fading in from point1 towards point2, each sprite turning ten
-// times per cycle.
-void drawLine(const ParticleSystem& line, const ScreenAxes& axes, const Vec3& normal, float phi) {
-    for (int i = 0; i < line.count; ++i) {
+// times per cycle; from sprite `first` on.
+void drawLine(const ParticleSystem& line, const ScreenAxes& axes, const Vec3& normal, float phi, int first) {
+    for (int i = first; i < line.count; ++i) {
         const float f = static_cast<float>(i) / static_cast<float>(line.count);
         glColor4f(1.0f, 1.0f, 1.0f, f);
         drawSpunSpriteAt(line.point1 + (line.point2 - line.point1) * f, 1800.0f * (2.0f * phi + f), normal, axes,
@@ -88,10 +97,11 @@ void drawLine(const ParticleSystem& line, const ScreenAxes& axes, const Vec3& no
 }
 
 // Evenly spaced on the circle of point1 about the axis (the inherited right) through point2; the ring
-// turns once per cycle. Without an axis it cannot turn, and every sprite stays at point1.
-void drawCircle(const ParticleSystem& ring, const ScreenAxes& axes, const Vec3& normal, float phi) {
+// turns once per cycle. Without an axis it cannot turn, and every sprite stays at point1. From sprite
+// `first` on.
+void drawCircle(const ParticleSystem& ring, const ScreenAxes& axes, const Vec3& normal, float phi, int first) {
     const bool turns = !isZero(ring.right);
-    for (int i = 0; i < ring.count; ++i) {
+    for (int i = first; i < ring.count; ++i) {
         const float f = static_cast<float>(i) / static_cast<float>(ring.count);
         Vec3 p = ring.point1;
         if (turns) rotateAround(p, ring.right, ring.point2, 360.0f * (f + phi));
@@ -102,11 +112,19 @@ void drawCircle(const ParticleSystem& ring, const ScreenAxes& axes, const Vec3& 
 
 }  // namespace
 
-void ParticleSystem::Draw(const Camera& camera) {
+void ParticleSystem::SkipDraw(const Camera& camera) {
+    if (mode == kDust) moveDust(*this, camera.position);
+}
+
+void ParticleSystem::Draw(const Camera& camera) { drawFrom(camera, 0); }
+
+void ParticleSystem::DrawUnseen(const Camera& camera) { drawFrom(camera, count > 0 ? count - 1 : 0); }
+
+void ParticleSystem::drawFrom(const Camera& camera, int first) {
     if (mode != kDust && mode != kLine && mode != kCircle) return;
     const ScreenAxes axes = readScreenAxes();
     if (mode == kDust) {
-        drawDust(*this, camera, axes);
+        drawDust(*this, camera, axes, first);
         return;
     }
     // Sprites spin about the screen's normal. Without a positive period the cycle stands at its start.
@@ -114,9 +132,9 @@ void ParticleSystem::Draw(const Camera& camera) {
     const float phi = cycleFraction();
     beginGlowingSprites(texture);
     if (mode == kLine)
-        drawLine(*this, axes, normal, phi);
+        drawLine(*this, axes, normal, phi, first);
     else
-        drawCircle(*this, axes, normal, phi);
+        drawCircle(*this, axes, normal, phi, first);
     endGlowingSprites();
 }
 

@@ -13,6 +13,8 @@ public:
     static std::unique_ptr<SceneObject> parseBlock(ObjectFileLoader& loader);
 
     void Draw(const Camera& camera) override;
+    // A backdrop's Draw leaves it at the camera.
+    void SkipDraw(const Camera& camera) override;
     // The spin advances by spinSpeed degrees per frame, whatever the elapsed time.
     void Update(double elapsedSeconds) override;
 

@@ -6,6 +6,10 @@
 
 namespace vantor {
 
+void Sphere::SkipDraw(const Camera& camera) {
+    if (env) position = camera.position;
+}
+
 void Sphere::Draw(const Camera& camera) {
     glPushMatrix();
     if (env) {

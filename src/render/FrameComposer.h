@@ -12,6 +12,10 @@ namespace vantor {
 
 class SceneObject;
 
+// How much of a frame is drawn. A frame on the way to a later one may draw only the pixels whose depth
+// the objects read (the flares), or nothing, passing on only what drawing does to the objects' state.
+enum class FrameDrawing { Whole, DepthReadsOnly, Skipped };
+
 // What the frame is drawn from; the show sequence fills it from the catalogues and the director.
 struct FrameSources {
     // The current lists, copied from the active world for this frame; worldObjects is nullptr when
@@ -29,6 +33,7 @@ struct FrameSources {
     const ClockTime* clockTime = nullptr;
     // Drawn over everything when given: the author's lines of explore mode and of a watched folder.
     const AuthorLines* authorLines = nullptr;
+    FrameDrawing drawing = FrameDrawing::Whole;
 };
 
 void composeFrame(const FrameSources& sources, FrameRateWindow& frameRate);

@@ -67,10 +67,16 @@ double LoadingProgressScreen::steadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+void LoadingProgressScreen::loadStarting() { redraw(clock_()); }
+
 void LoadingProgressScreen::objectLoaded() {
     ++count_;
     const double now = clock_();
     if (shown_ && now - shownAt_ < kRedrawSeconds) return;
+    redraw(now);
+}
+
+void LoadingProgressScreen::redraw(double now) {
     shown_ = true;
     shownAt_ = now;
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -22,12 +22,14 @@ public:
 
     explicit LoadingProgressScreen(platform::GlContext& context, Clock clock = steadySeconds)
         : context_(context), clock_(clock) {}
+    void loadStarting() override;
     void objectLoaded() override;
     int count() const { return count_; }
 
     static double steadySeconds();
 
 private:
+    void redraw(double now);
     platform::GlContext& context_;
     Clock clock_;
     int count_ = 0;

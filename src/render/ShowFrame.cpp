@@ -5,7 +5,7 @@
 namespace vantor {
 
 void composeShowFrame(ShowSequence& sequence, FrameRateWindow& frameRate, const ClockTime* clockTime,
-                      const AuthorLines* authorLines) {
+                      const AuthorLines* authorLines, FrameDrawing drawing) {
     SceneDirector& director = sequence.director;
     FrameSources sources;
     if (director.activeWorld != nullptr) {
@@ -22,6 +22,7 @@ void composeShowFrame(ShowSequence& sequence, FrameRateWindow& frameRate, const 
     sources.fadeCount = director.activeFades(sources.fades);
     sources.clockTime = clockTime;
     sources.authorLines = authorLines;
+    sources.drawing = drawing;
     composeFrame(sources, frameRate);
 }
 

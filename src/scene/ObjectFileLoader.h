@@ -21,6 +21,8 @@ class ObjectFileLoader;
 class LoadProgress {
 public:
     virtual ~LoadProgress() = default;
+    // Before the first file is read: the first picture goes up at once.
+    virtual void loadStarting() {}
     virtual void objectLoaded() = 0;
 };
 

@@ -14,6 +14,21 @@ public:
     virtual ~SceneObject() = default;
     virtual void Draw(const Camera& camera) = 0;
     virtual void Update(double elapsedSeconds) = 0;
+    // A frame passed without drawing: what Draw would leave in the object and in the shared random
+    // numbers, with no GL call. Most objects' Draw leaves nothing.
+    virtual void SkipDraw(const Camera&) {}
+    // Whether Draw tests depth in this frame, and at which window pixel (it reads it when inside the
+    // window): a frame drawn only for its depth reads draws just those pixels. Asked with the camera's
+    // matrices in place, before the frame is drawn.
+    virtual bool depthReadPixel(const Camera&, int* /*x*/, int* /*y*/) { return false; }
+    // Draw where nothing drawn is seen (in a frame drawn for its depth reads, an object after the last
+    // read or one that writes no depth): the object, the random numbers and GL's state left as Draw
+    // leaves them, as little drawn as may be.
+    virtual void DrawUnseen(const Camera& camera) { Draw(camera); }
+    virtual bool writesDepth() const { return true; }
+    // False while the next Draw may show other than drawing every frame would have, because state made
+    // from drawn frames (a flare's fade) missed frames it needed.
+    virtual bool nextDrawExact() const { return true; }
 
     Vec3 position{0.0f, 0.0f, 0.0f};
     Vec3 look{0.0f, 0.0f, 0.0f};

@@ -27,6 +27,7 @@
 #include "shell/DisplayGeometry.h"
 #include "shell/ExploreLoop.h"
 #include "shell/FrameClock.h"
+#include "shell/FrameTimeFigures.h"
 #include "shell/MainLoop.h"
 #include "shell/SaverInput.h"
 #include "shell/ScreensaverApp.h"
@@ -166,8 +167,9 @@ void runTimedLoadingScreen(platform::GlContext& context) {
 // played, and the picture with the author's lines over it.
 class ShowLoopHost : public MainLoopHost {
 public:
-    ShowLoopHost(platform::GlContext& context, const StartPlace& place, ShowReload* reload, ExploreSession* explore)
-        : context_(context), place_(place), reload_(reload), explore_(explore) {}
+    ShowLoopHost(platform::GlContext& context, const StartPlace& place, ShowReload* reload, ExploreSession* explore,
+                 FrameTimeFigures* frameTimes)
+        : context_(context), place_(place), reload_(reload), explore_(explore), frameTimes_(frameTimes) {}
     bool pollInput(platform::InputEvent& event) override { return platform::pollInput(event); }
     bool terminationRequested() override { return platform::terminationRequested(); }
     void centreCursor() override { platform::centreCursorOnMainWindow(); }
@@ -183,6 +185,7 @@ public:
             show.stepFrame(frameDelta);
             holdLoopedScene(show.director, place_);
         }
+        if (frameTimes_ != nullptr) frameTimes_->frame(frameDelta, show.director);
         if (reload_ != nullptr && reload_->poll(frameDelta)) {
             if (explore_ != nullptr) explore_->dataReloaded();
             holdLoopedScene(show.director, place_);
@@ -199,6 +202,7 @@ private:
     const StartPlace& place_;
     ShowReload* reload_;
     ExploreSession* explore_;
+    FrameTimeFigures* frameTimes_;
     ClockFrameRate frameRate_;
 };
 
@@ -286,14 +290,18 @@ int runSaver(ScreensaverApp& app) {
 
     logText("Starting main loop");
     LoopFigures figures;
-    ShowLoopHost loopHost(*context, place, reload.get(), explore.get());
+    FrameTimeFigures frameTimes;
+    ShowLoopHost loopHost(*context, place, reload.get(), explore.get(), app.host.stats ? &frameTimes : nullptr);
     long frames = 0;
     if (!platform::terminationRequested())
         frames = explore != nullptr ? runExploreLoop(loopHost, *explore, host.frames) : runMainLoop(loopHost, host.frames);
 
     logText("...Exit");
     takeDown();
-    if (app.host.stats) figures.print(frames);
+    if (app.host.stats) {
+        figures.print(frames);
+        frameTimes.print();
+    }
     return 0;
 }
 

@@ -27,6 +27,7 @@ void updateAll(const ObjectRegistry& list, double frameDelta) {
 ShowSequence::ShowSequence() { director.attach(worlds, dynamicObjects); }
 
 void ShowSequence::loadData(AssetService& assets, LoadProgress* progress) {
+    if (progress != nullptr) progress->loadStarting();
     loader = std::make_unique<ObjectFileLoader>(assets, kObjectBlockTypes, kObjectBlockTypeCount, progress);
     assets.beginDataSet();
     spaceDust.mode = ParticleSystem::kDust;

@@ -1,5 +1,5 @@
 # vantor3d-tool video: short videos of the embedded show and of the small test show in each container,
-# read back with ffprobe and ffmpeg; a run stopped part-way; the requests it must refuse.
+# read back with ffprobe and ffmpeg; one started far into the show; a run stopped part-way; the requests it must refuse.
 set(video_script ${CMAKE_CURRENT_LIST_DIR}/video_tool.sh)
 set(video_scratch ${CMAKE_BINARY_DIR}/test-scratch/video)
 set(tool $<TARGET_FILE:vantor3d-tool>)
@@ -20,6 +20,9 @@ foreach(case "embedded_mp4|mp4|30|320x180|music"
   add_test(NAME video_${name} COMMAND bash ${video_script} ${tool} ${video_scratch} file ${name} ${fields})
   set_tests_properties(video_${name} PROPERTIES TIMEOUT 240)
 endforeach()
+
+add_test(NAME video_from_far_in COMMAND bash ${video_script} ${tool} ${video_scratch} far)
+set_tests_properties(video_from_far_in PROPERTIES TIMEOUT 240)
 
 add_test(NAME video_stopped_part_way COMMAND bash ${video_script} ${tool} ${video_scratch} stop)
 set_tests_properties(video_stopped_part_way PROPERTIES TIMEOUT 240)

@@ -4,6 +4,9 @@
 #     a video from second 1 to 3: its codecs, size, rate, frame count and the length of both streams;
 #     its frame at second 2 against the still `render --at 2` draws (PSNR); SOUND is "music" (heard)
 #     or "silent"
+#   video_tool.sh TOOL SCRATCH far
+#     a video from far into the show: reached without drawing every frame, its first frame against the
+#     still `render --at` draws there
 #   video_tool.sh TOOL SCRATCH stop
 #     SIGTERM part-way: a shorter file that decodes without a fault, or no file at all
 set -euo pipefail
@@ -57,7 +60,7 @@ checkFile() {
     "$tool" render "$@" --seed 4 --size "$size" --at 2 --clock 10:20:31 -o "$still" >/dev/null
     ffmpeg -v error -y -i "$out" -vf "select=eq(n\\,$fps)" -frames:v 1 "$frame"
     local psnr
-    psnr=$(ffmpeg -i "$frame" -i "$still" -lavfi psnr -f null - 2>&1 | sed -n 's/.*PSNR.* average:\([0-9.inf]*\).*/\1/p')
+    psnr=$(psnrOf "$frame" "$still")
     awk -v p="$psnr" 'BEGIN { exit !(p == "inf" || p >= 35) }' || fail "$name: frame at 2 s is $psnr dB from the still"
 
     local level
@@ -72,6 +75,23 @@ checkFile() {
         level="$level dB"
     fi
     echo "$name: $codecs, $size, $fps/s, $frames frames, $heard s of sound, still $psnr dB, peak $level"
+}
+
+# PSNR of two pictures in dB, "inf" when they are the same.
+psnrOf() {
+    ffmpeg -i "$1" -i "$2" -lavfi psnr -f null - 2>&1 | sed -n 's/.*PSNR.* average:\([0-9.inf]*\).*/\1/p'
+}
+
+startFarIn() {
+    local out=$scratch/far.mp4 still=$scratch/far-still.png frame=$scratch/far-frame.png psnr
+    "$tool" video --seed 4 --size 320x180 --from 120 --duration 0.5 --clock 10:20:30 --no-music -o "$out" \
+        >/dev/null 2>"$scratch/far.log"
+    ! grep -q "drawing every frame" "$scratch/far.log" || fail "two minutes in took every frame: $(cat "$scratch/far.log")"
+    "$tool" render --seed 4 --size 320x180 --at 120 --clock 10:20:30 -o "$still" >/dev/null
+    ffmpeg -v error -y -i "$out" -frames:v 1 "$frame"
+    psnr=$(psnrOf "$frame" "$still")
+    awk -v p="$psnr" 'BEGIN { exit !(p == "inf" || p >= 35) }' || fail "the first frame at 120 s is $psnr dB from the still"
+    echo "from 120 s: the first frame is $psnr dB from the still"
 }
 
 # Half a second of the file's sound from `at` against the track from `seconds`, as a correlation.
@@ -130,5 +150,6 @@ stopPartWay() {
 
 case $check in
     file) checkFile "$@" ;;
+    far) startFarIn ;;
     stop) stopPartWay ;;
 esac

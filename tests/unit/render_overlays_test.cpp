@@ -338,19 +338,23 @@ TEST_F(OverlayTest, ProgressCountsEveryBlockAndShowsTheUnchangedPictureWhenARedr
     overlayResources.loadPicture = makeFlatTexture(0, 200, 0);
     struct Case {
         const char* what;
+        bool starting;               // told the load starts, at 0
         std::vector<double> times;  // of the progress messages
         int swaps;
     };
     const double due = LoadingProgressScreen::kRedrawSeconds;
     const Case cases[] = {
-        {"the first block is shown at once", {0.0}, 1},
-        {"blocks in quick succession share a redraw", {0.0, 0.001, 0.002, due * 0.9}, 1},
-        {"a redraw each time one is due", {0.0, due * 1.1, due * 1.5, due * 2.5, due * 5.0}, 4},
+        {"the first block is shown at once", false, {0.0}, 1},
+        {"blocks in quick succession share a redraw", false, {0.0, 0.001, 0.002, due * 0.9}, 1},
+        {"a redraw each time one is due", false, {0.0, due * 1.1, due * 1.5, due * 2.5, due * 5.0}, 4},
+        {"the screen shows before the first block, which then waits its turn", true, {0.001, due * 1.1}, 2},
     };
     for (const Case& c : cases) {
         SwapCounter counter(*context_);
         LoadingProgressScreen screen(counter, fakeClock);
         glClear(GL_COLOR_BUFFER_BIT);
+        fakeSeconds = 100.0;
+        if (c.starting) screen.loadStarting();
         for (double t : c.times) {
             fakeSeconds = 100.0 + t;
             screen.objectLoaded();

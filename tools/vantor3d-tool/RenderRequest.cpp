@@ -43,6 +43,11 @@ bool parseRenderRequest(int argc, char** argv, RenderRequest* request, std::stri
             request->sequentialLoad = request->glMipmaps = true;
         } else if (strcmp(a, "--unshared") == 0) {
             request->unshared = true;
+        } else if (strcmp(a, "--every-frame") == 0) {
+            request->everyFrame = true;
+        } else if (strcmp(a, "--depth-reads") == 0) {
+            if (!parseSeconds(walk.value(), &request->depthReadSeconds)) return walk.fail("needs seconds (0 to 86400)");
+            walk.takeValue();
         } else {
             return walk.failUnknown();
         }

@@ -6,6 +6,7 @@
 
 #include "ToolShow.h"
 #include "render/ClockOverlay.h"
+#include "show/ShowFastForward.h"
 
 namespace vantor::tool {
 
@@ -23,6 +24,10 @@ struct RenderRequest : ShowChoice {
     bool glMipmaps = false;
     // --unshared: a texture object or display list of its own for every line, none shared.
     bool unshared = false;
+    // --every-frame: every frame before a moment drawn whole, as the saver draws them; otherwise they are
+    // stepped without drawing but for the flares' depth reads in the last --depth-reads seconds.
+    bool everyFrame = false;
+    double depthReadSeconds = kDepthReadSeconds;
     bool clockGiven = false;  // --clock HH:MM:SS: the time the clock shows, for stills that repeat
     ClockTime clock;
 };

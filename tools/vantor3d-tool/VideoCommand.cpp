@@ -1,11 +1,15 @@
 // video: a span of the show drawn headless, as the stills are, at the video's frame rate, with its
-// music, written through the platform's video encoder while the next frames are drawn.
+// music, written through the platform's video encoder while the next frames are drawn. The way to the
+// first frame and the steps between frames are those of a still; should a flare's fade not be settled
+// at a frame, the video is made again drawing every frame from the show's first.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 
+#include "ChildTry.h"
 #include "HeadlessShow.h"
 #include "ProgressLine.h"
 #include "ToolCommands.h"
@@ -21,6 +25,7 @@
 #include "render/LoadingScreen.h"
 #include "render/OpenGlSetup.h"
 #include "render/ShowFrame.h"
+#include "show/ShowFastForward.h"
 #include "show/ShowSequence.h"
 #include "settings/Settings.h"
 
@@ -36,37 +41,52 @@ struct FrameSteps {
     double seconds;
 };
 
-// The show on the headless context, one step at a time; a step draws only when its picture is needed.
-class SteppedShow {
+// The show's frames as the video draws them: its own frames whole, the frames on the way to one either
+// skipped or drawn for their depth reads, as a still at that moment has them.
+class VideoFrames : public FramesOnTheWay {
 public:
-    SteppedShow(platform::HeadlessGlContext& context, double step) : context_(context), step_(step), frameRate_(step) {}
-    // The first step is the show's first frame, with no time passed.
-    void step(bool draw, const ClockTime* clock) {
-        show.stepFrame(delta_);
-        if (draw) {
-            composeShowFrame(show, frameRate_, clock);
-            context_.swapBuffers();
+    // `everyFrame`: the frames before the first were all drawn, so each frame is drawn as it comes.
+    VideoFrames(platform::HeadlessGlContext& context, double step, const ClockTime* clock, bool everyFrame)
+        : context_(context), step_(step), clock_(clock), everyFrame_(everyFrame), frameRate_(step) {}
+    void skipFrame() override { compose(FrameDrawing::Skipped); }
+    void drawDepthReads() override { compose(FrameDrawing::DepthReadsOnly); }
+
+    // Steps to frame `target` (counted from the show's first) and draws it whole. False when it would
+    // not be what drawing every frame draws; then nothing is drawn.
+    bool reach(long target) {
+        const bool exact = stepToFrame(show, next_, target, step_, std::lround(kDepthReadSeconds / step_), *this);
+        next_ = target + 1;
+        if (!exact && !everyFrame_) return false;
+        drawWhole();
+        return true;
+    }
+    // The old way, for a video that must be exact: every frame to `target` drawn whole, the target
+    // included. False when a signal asked to stop on the way.
+    bool drawEveryFrameTo(long target) {
+        for (; next_ <= target; ++next_) {
+            if (platform::terminationRequested()) return false;
+            show.stepFrame(frameDelta(next_, step_));
+            drawWhole();
         }
-        frameRate_.advance();
-        delta_ = step_;
+        return true;
     }
 
 private:
+    void drawWhole() {
+        compose(FrameDrawing::Whole);
+        context_.swapBuffers();
+    }
+    void compose(FrameDrawing drawing) {
+        composeShowFrame(show, frameRate_, clock_, nullptr, drawing);
+        frameRate_.advance();
+    }
     platform::HeadlessGlContext& context_;
     double step_;
-    double delta_ = 0.0;
+    const ClockTime* clock_;
+    bool everyFrame_;
     SteppedFrameRate frameRate_;
+    long next_ = 0;
 };
-
-// Takes the show to the step of the video's first frame by drawing every step before it, as a still
-// of that moment does. False when a signal asked to stop on the way.
-bool reachFirstFrame(SteppedShow& stepped, long steps, const ClockTime* clock) {
-    for (long i = 0; i < steps; ++i) {
-        if (platform::terminationRequested()) return false;
-        stepped.step(true, clock);
-    }
-    return true;
-}
 
 const char kHelp[] =
     "usage: vantor3d-tool [--archive FILE] video [--dir DIR] [--world NAME --scene FILE] [--seed N]\n"
@@ -94,20 +114,17 @@ ClockTime clockAfter(const ClockTime& start, double seconds) {
     return {static_cast<int>(t / 3600), static_cast<int>(t / 60 % 60), static_cast<int>(t % 60)};
 }
 
-}  // namespace
+// How a try at the video runs: the time its clock starts from, whether it draws every frame, and
+// whether it names the seed chosen for the run (once the request has proved sound).
+struct VideoTry {
+    ClockTime clockStart;
+    bool everyFrame = false;
+    bool namesSeed = false;
+};
 
-int runVideoCommand(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (strcmp(argv[i], "--help") == 0) {
-            fputs(kHelp, stdout);
-            return 0;
-        }
-    VideoRequest request;
+// The video, its frames reached the way a still's is, or by drawing every frame.
+int writeVideo(const VideoRequest& request, const VideoTry& attempt) {
     std::string problem;
-    if (!parseVideoRequest(argc, argv, &request, &problem)) {
-        fprintf(stderr, "%s\n", problem.c_str());
-        return 2;
-    }
     ToolDataSource data;
     if (request.folder != nullptr) data.useFolder(request.folder);
     if (!data.install("video")) return 2;
@@ -134,6 +151,7 @@ int runVideoCommand(int argc, char** argv) {
         return 2;
     }
     platform::catchTerminationSignals();
+    if (attempt.namesSeed) printf("seed %u\n", request.seed);
 
     platform::HeadlessOptions options;
     options.width = request.width;
@@ -146,20 +164,28 @@ int runVideoCommand(int argc, char** argv) {
 
     // The clock shows the time given, or the time the run began, and runs with the video.
     if (request.clockShown != VideoRequest::Clock::AsSet) settings.ShowClock = request.clockShown == VideoRequest::Clock::Fixed;
-    const ClockTime clockStart = request.clockShown == VideoRequest::Clock::Fixed ? request.clock : localClockTime();
+    const ClockTime clockStart = attempt.clockStart;
     ClockTime clock = clockStart;
 
     const FrameSteps steps(request.framesPerSecond);
-    SteppedShow stepped(*context, steps.seconds);
+    VideoFrames frames(*context, steps.seconds, &clock, attempt.everyFrame);
+    const long firstFrame = std::lround(request.from / steps.seconds);
     const long total = request.frameCount();
     long done = 0;
-    if (reachFirstFrame(stepped, std::lround(request.from / steps.seconds), &clock)) {
+    if (!attempt.everyFrame || frames.drawEveryFrameTo(firstFrame - 1)) {
         ProgressLine progressLine(total);
         int64_t samplesGiven = 0;
         for (; done < total && !platform::terminationRequested(); ++done) {
-            for (int i = 1; i < steps.perFrame && done > 0; ++i) stepped.step(false, &clock);
             clock = clockAfter(clockStart, static_cast<double>(done) / request.framesPerSecond);
-            stepped.step(true, &clock);
+            // The steps between two frames draw their depth reads only, as the last seconds before a
+            // still do, so each frame is the still of its moment.
+            const long target = firstFrame + done * steps.perFrame;
+            if (!frames.reach(target)) {
+                progressLine.finish();
+                fprintf(stderr, "video: a flare's fade at frame %ld needs frames further back than were drawn; "
+                                "drawing every frame\n", target);
+                return kNeedsEveryFrame;
+            }
             if (!encoder->addFrame(context->pixels())) break;
             // The sound up to the end of this frame, so both streams end together.
             const auto samplesDue = static_cast<int64_t>(
@@ -187,6 +213,41 @@ int runVideoCommand(int argc, char** argv) {
     }
     printf("wrote %s\n", request.output);
     return 0;
+}
+
+// The video tried first in a child process (see ChildTry.h), then, should it meet a frame it cannot
+// reach exactly, made again here drawing every frame.
+int videoOrDrawEveryFrame(const VideoRequest& request, VideoTry attempt) {
+    const ChildTry first = tryInChild([&](size_t*) { return writeVideo(request, attempt); });
+    if (first.started && !first.needsEveryFrame) return first.exitCode;
+    attempt.everyFrame = true;
+    attempt.namesSeed = attempt.namesSeed && !first.started;  // else the first try did
+    return writeVideo(request, attempt);
+}
+
+}  // namespace
+
+int runVideoCommand(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (strcmp(argv[i], "--help") == 0) {
+            fputs(kHelp, stdout);
+            return 0;
+        }
+    VideoRequest request;
+    std::string problem;
+    if (!parseVideoRequest(argc, argv, &request, &problem)) {
+        fprintf(stderr, "%s\n", problem.c_str());
+        return 2;
+    }
+    // Chosen here, so that a second try makes the same video.
+    VideoTry attempt;
+    attempt.namesSeed = !request.seedGiven;
+    if (!request.seedGiven) {
+        request.seed = static_cast<uint32_t>(time(nullptr));
+        request.seedGiven = true;
+    }
+    attempt.clockStart = request.clockShown == VideoRequest::Clock::Fixed ? request.clock : localClockTime();
+    return videoOrDrawEveryFrame(request, attempt);
 }
 
 }  // namespace vantor::tool
