@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,13 +20,29 @@ const fs::path kSource = VANTOR_SOURCE_DIR;
 // Room (a folder under src/, "platform/windows/entry" for a sub-folder) -> the rooms it may include.
 using ArrowTable = std::map<std::string, std::set<std::string>>;
 
+// Every `name` in a piece of text, in order.
+std::vector<std::string> namesInBackticks(const std::string& text) {
+    std::vector<std::string> names;
+    for (size_t open = text.find('`'); open != std::string::npos; open = text.find('`', open + 1)) {
+        const size_t close = text.find('`', open + 1);
+        if (close == std::string::npos) break;
+        names.push_back(text.substr(open + 1, close - open - 1));
+        open = close;
+    }
+    return names;
+}
+
+bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+bool endsWith(const std::string& text, const std::string& suffix) {
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
 // The rows of the table headed "| room | may include |": each cell holds names in backticks.
 ArrowTable readArrowTable(const fs::path& page) {
     std::ifstream in(page);
     ArrowTable table;
     std::string line;
     bool inTable = false;
-    const std::regex name("`([a-z/]+)`");
     while (std::getline(in, line)) {
         if (line.rfind("| room | may include |", 0) == 0) {
             inTable = true;
@@ -38,13 +53,10 @@ ArrowTable readArrowTable(const fs::path& page) {
         if (line.empty() || line[0] != '|') break;
         const size_t second = line.find('|', 1);
         if (second == std::string::npos) continue;
-        std::smatch m;
-        const std::string roomCell = line.substr(1, second - 1);
-        if (!std::regex_search(roomCell, m, name)) continue;
-        std::set<std::string>& allowed = table[m[1]];
-        const std::string rest = line.substr(second);
-        for (auto it = std::sregex_iterator(rest.begin(), rest.end(), name); it != std::sregex_iterator(); ++it)
-            allowed.insert((*it)[1]);
+        const std::vector<std::string> room = namesInBackticks(line.substr(1, second - 1));
+        if (room.empty()) continue;
+        std::set<std::string>& allowed = table[room.front()];
+        for (const std::string& name : namesInBackticks(line.substr(second))) allowed.insert(name);
     }
     return table;
 }
@@ -59,14 +71,21 @@ struct Include {
 std::vector<Include> includesOf(const fs::path& file) {
     std::vector<Include> found;
     std::ifstream in(file);
-    const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     std::string text;
     int number = 0;
     while (std::getline(in, text)) {
         ++number;
-        std::smatch m;
-        if (std::regex_search(text, m, include))
-            found.push_back({fs::relative(file, kSource / "src").generic_string(), number, m[1] == "\"", m[2]});
+        // #include "x" or <x>, spaces allowed around the '#'.
+        size_t at = text.find_first_not_of(" \t");
+        if (at == std::string::npos || text[at] != '#') continue;
+        at = text.find_first_not_of(" \t", at + 1);
+        if (at == std::string::npos || text.compare(at, 7, "include") != 0) continue;
+        at = text.find_first_not_of(" \t", at + 7);
+        if (at == std::string::npos || (text[at] != '"' && text[at] != '<')) continue;
+        const size_t end = text.find(text[at] == '"' ? '"' : '>', at + 1);
+        if (end == std::string::npos) continue;
+        found.push_back({fs::relative(file, kSource / "src").generic_string(), number, text[at] == '"',
+                         text.substr(at + 1, end - at - 1)});
     }
     return found;
 }
@@ -92,17 +111,45 @@ std::string roomOf(const std::string& file, const ArrowTable& table) {
 bool inPlatform(const std::string& file) { return file.rfind("platform/", 0) == 0; }
 
 // Headers of the systems and toolkits the platform layer keeps to itself.
-bool isSystemOrToolkitHeader(const std::string& target) {
-    static const std::regex pattern(
-        R"(^(SDL[^/]*(/.*)?|X11/.*|wayland-.*|xdg-.*|gtk/.*|gdk/.*|gdk-pixbuf/.*|glib.*|gio/.*|GL/osmesa\.h|EGL/.*)"
-        R"(|libav[a-z]*/.*|libsw[a-z]*/.*|vorbis/.*|ogg/.*)"
-        R"(|windows\.h|win[a-z0-9]*\.h|commctrl\.h|commdlg\.h|shellapi\.h|shlobj\.h|mmsystem\.h|objbase\.h|dbus/.*)"
-        R"(|unistd\.h|sys/.*|signal\.h|dlfcn\.h|fcntl\.h|pthread\.h|link\.h)$)",
-        std::regex::icase);
-    return std::regex_match(target, pattern);
+bool isSystemOrToolkitHeader(const std::string& header) {
+    std::string h;
+    for (char c : header) h += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    static const char* const folders[] = {"x11/", "gtk/", "gdk/", "gdk-pixbuf/", "gio/", "egl/", "dbus/", "sys/",
+                                          "vorbis/", "ogg/"};
+    for (const char* folder : folders)
+        if (startsWith(h, folder)) return true;
+    static const char* const starts[] = {"sdl", "wayland-", "xdg-", "glib", "libav", "libsw"};
+    for (const char* start : starts)
+        if (startsWith(h, start)) return true;
+    static const char* const files[] = {"gl/osmesa.h", "windows.h",   "commctrl.h", "commdlg.h", "shellapi.h",
+                                        "shlobj.h",    "mmsystem.h",  "objbase.h",  "unistd.h",  "signal.h",
+                                        "dlfcn.h",     "fcntl.h",     "pthread.h",  "link.h"};
+    for (const char* file : files)
+        if (h == file) return true;
+    // The other Windows headers: win*.h (winuser.h, winbase.h, ...).
+    return startsWith(h, "win") && endsWith(h, ".h") && h.find('/') == std::string::npos;
 }
 
 bool isOpenGlHeader(const std::string& target) { return target.rfind("GL/", 0) == 0 || target.rfind("OpenGL/", 0) == 0; }
+
+bool isNameCharacter(char c) { return c == '_' || (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z'); }
+
+// A preprocessor test (#if, #ifdef, #ifndef, #elif) that names one of the systems' own macros.
+bool testsForASystem(const std::string& line) {
+    size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line[at] != '#') return false;
+    at = line.find_first_not_of(" \t", at + 1);
+    if (at == std::string::npos || (line.compare(at, 2, "if") != 0 && line.compare(at, 4, "elif") != 0)) return false;
+    for (const char* macro : {"_WIN32", "_WIN64", "__linux__", "__APPLE__", "__unix__"}) {
+        const std::string name = macro;
+        for (size_t found = line.find(name, at); found != std::string::npos; found = line.find(name, found + 1)) {
+            const size_t after = found + name.size();
+            if ((found == 0 || !isNameCharacter(line[found - 1])) && (after == line.size() || !isNameCharacter(line[after])))
+                return true;
+        }
+    }
+    return false;
+}
 
 std::string where(const Include& i) { return i.file + ":" + std::to_string(i.line) + ": " + i.target; }
 
@@ -161,7 +208,6 @@ TEST_F(IncludeRules, OpenGlComesInThroughItsOneHeader) {
 
 TEST_F(IncludeRules, NoSystemIsNamedOutsideThePlatformLayer) {
     std::vector<std::string> wrong;
-    const std::regex systemTest(R"(^\s*#\s*(if|ifdef|ifndef|elif)\b.*\b(_WIN32|_WIN64|__linux__|__APPLE__|__unix__)\b)");
     for (const auto& entry : fs::recursive_directory_iterator(kSource / "src")) {
         if (!entry.is_regular_file()) continue;
         const std::string file = fs::relative(entry.path(), kSource / "src").generic_string();
@@ -171,7 +217,7 @@ TEST_F(IncludeRules, NoSystemIsNamedOutsideThePlatformLayer) {
         int number = 0;
         while (std::getline(in, text)) {
             ++number;
-            if (std::regex_search(text, systemTest)) wrong.push_back(file + ":" + std::to_string(number));
+            if (testsForASystem(text)) wrong.push_back(file + ":" + std::to_string(number));
         }
     }
     EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
