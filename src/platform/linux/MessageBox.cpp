@@ -11,13 +11,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/linux/TerminationSignalList.h"
 #include "platform/sdl/HostSystem.h"
 
 namespace vantor::platform {
 namespace {
 
 bool desktopAllowed = false;
-constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 volatile sig_atomic_t endingSignal = 0;
 
 void onEndingSignal(int signal) { endingSignal = signal; }
@@ -33,18 +33,19 @@ bool unattended() {
 // box's own event loop would never see, ends the box at once; the signal then takes the course it
 // would have taken without the box: the show's take-down, or the end of the process.
 void showBoxInItsOwnProcess(Uint32 flags, const char* caption, const char* text) {
-    struct sigaction saved[3];
+    constexpr size_t kCount = sizeof kTerminationSignals / sizeof kTerminationSignals[0];
+    struct sigaction saved[kCount];
     struct sigaction catching = {};
     catching.sa_handler = onEndingSignal;
     sigemptyset(&catching.sa_mask);
     endingSignal = 0;
-    for (int i = 0; i < 3; ++i) sigaction(kEndingSignals[i], &catching, &saved[i]);
+    for (size_t i = 0; i < kCount; ++i) sigaction(kTerminationSignals[i], &catching, &saved[i]);
 
     const pid_t box = fork();
     if (box == 0) {
         setpgid(0, 0);
         prctl(PR_SET_PDEATHSIG, SIGKILL);  // never a box without the process that asked for it
-        for (int signal : kEndingSignals) ::signal(signal, SIG_DFL);
+        for (int signal : kTerminationSignals) ::signal(signal, SIG_DFL);
         SDL_ShowSimpleMessageBox(flags, caption, text, nullptr);
         _exit(0);
     }
@@ -65,7 +66,7 @@ void showBoxInItsOwnProcess(Uint32 flags, const char* caption, const char* text)
             usleep(20000);
         }
     }
-    for (int i = 0; i < 3; ++i) sigaction(kEndingSignals[i], &saved[i], nullptr);
+    for (size_t i = 0; i < kCount; ++i) sigaction(kTerminationSignals[i], &saved[i], nullptr);
     if (endingSignal != 0) raise(endingSignal);
 }
 

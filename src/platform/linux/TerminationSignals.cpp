@@ -2,12 +2,13 @@
 
 #include <csignal>
 
+#include "platform/linux/TerminationSignalList.h"
+
 namespace vantor::platform {
 namespace {
 
 volatile sig_atomic_t requested = 0;
 volatile sig_atomic_t caught = 0;  // the first signal that asked, kept past the release
-constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 void onSignal(int number) {
     if (caught == 0) caught = number;
@@ -24,7 +25,7 @@ void catchTerminationSignals() {
     sigemptyset(&action.sa_mask);
     // Once caught, the default action is back: a second signal does not wait for the show.
     action.sa_flags = SA_RESETHAND;
-    for (int signal : kSignals) sigaction(signal, &action, nullptr);
+    for (int signal : kTerminationSignals) sigaction(signal, &action, nullptr);
 }
 
 bool terminationRequested() { return requested != 0; }
@@ -33,7 +34,7 @@ void releaseTerminationSignals() {
     struct sigaction action = {};
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
-    for (int signal : kSignals) sigaction(signal, &action, nullptr);
+    for (int signal : kTerminationSignals) sigaction(signal, &action, nullptr);
     requested = 0;
 }
 
