@@ -32,6 +32,7 @@
 #include "render/LoadingScreen.h"
 #include "render/OpenGlSetup.h"
 #include "render/ShowFrame.h"
+#include "render/ShowWarmUp.h"
 #include "scene/SceneClock.h"
 #include "settings/DefaultsText.h"
 #include "settings/Settings.h"
@@ -64,6 +65,7 @@ struct Options {
     // The loads to compare; the defaults are the show's own.
     bool progressEveryBlock = false;
     bool decodeHere = false;
+    bool noWarmUp = false;
     bool glMipmaps = false;
     bool where = false;  // frames: where the frame's allocations come from
     double launchedAt = 0.0;  // steady clock seconds when the parent started this process
@@ -85,6 +87,7 @@ bool parseOptions(int argc, char** argv, Options* o) {
         else if (a == "--size" && more && sscanf(argv[++i], "%dx%d", &o->width, &o->height) == 2) continue;
         else if (a == "--progress-every-block") o->progressEveryBlock = true;
         else if (a == "--decode-here") o->decodeHere = true;
+        else if (a == "--no-warm-up") o->noWarmUp = true;
         else if (a == "--gl-mipmaps") o->glMipmaps = true;
         else if (a == "--where") o->where = true;
         else return false;
@@ -148,7 +151,7 @@ double alwaysDue() {
 
 struct StartUp {
     double toMain = 0, glSetUp = 0, archive = 0, overlays = 0, objectFiles = 0, progress = 0, textureDecoding = 0,
-           textureUploads = 0, meshes = 0, firstFrame = 0, total = 0, firstPixel = 0;
+           textureUploads = 0, meshes = 0, warmUp = 0, firstFrame = 0, total = 0, firstPixel = 0;
     int textures = 0, blocks = 0;
 };
 
@@ -217,6 +220,10 @@ StartedShow startShow(const Options& o, StartUp* s) {
     s->objectFiles = s->overlays + loadData - s->textureDecoding - s->textureUploads - s->meshes - s->progress;
 
     t = nowSeconds();
+    if (!o.noWarmUp) warmUpShowDrawing(show);
+    s->warmUp = nowSeconds() - t;
+
+    t = nowSeconds();
     show.start(kSeed);
     SteppedFrameRate frameRate(kStep);
     show.stepFrame(0.0);
@@ -230,9 +237,9 @@ StartedShow startShow(const Options& o, StartUp* s) {
 int runStartUpChild(const Options& o) {
     StartUp s;
     const StartedShow started = startShow(o, &s);
-    printf("%.6f %.6f %.6f %.6f %.6f %.6f %.6f %.6f %.6f %.6f %d %d %.6f\n", s.total, s.toMain, s.glSetUp, s.archive,
-           s.objectFiles, s.progress, s.textureDecoding, s.textureUploads, s.meshes, s.firstFrame, s.textures, s.blocks,
-           s.firstPixel);
+    printf("%.6f %.6f %.6f %.6f %.6f %.6f %.6f %.6f %.6f %.6f %.6f %d %d %.6f\n", s.total, s.toMain, s.glSetUp,
+           s.archive, s.objectFiles, s.progress, s.textureDecoding, s.textureUploads, s.meshes, s.warmUp, s.firstFrame,
+           s.textures, s.blocks, s.firstPixel);
     vantor::shutdownOpenGL();
     return 0;
 }
@@ -261,9 +268,9 @@ bool runChild(const std::vector<std::string>& args, StartUp* s) {
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
-           sscanf(text, "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %d %d %lf", &s->total, &s->toMain, &s->glSetUp,
+           sscanf(text, "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %d %d %lf", &s->total, &s->toMain, &s->glSetUp,
                   &s->archive, &s->objectFiles, &s->progress, &s->textureDecoding, &s->textureUploads, &s->meshes,
-                  &s->firstFrame, &s->textures, &s->blocks, &s->firstPixel) == 13;
+                  &s->warmUp, &s->firstFrame, &s->textures, &s->blocks, &s->firstPixel) == 14;
 }
 
 double median(std::vector<double> v) {
@@ -280,7 +287,7 @@ StartUp medianOf(const std::vector<StartUp>& runs) {
     };
     for (double StartUp::*f : {&StartUp::total, &StartUp::toMain, &StartUp::glSetUp, &StartUp::archive,
                                &StartUp::objectFiles, &StartUp::progress, &StartUp::textureDecoding,
-                               &StartUp::textureUploads, &StartUp::meshes, &StartUp::firstFrame,
+                               &StartUp::textureUploads, &StartUp::meshes, &StartUp::warmUp, &StartUp::firstFrame,
                                &StartUp::firstPixel})
         m.*f = of(f);
     m.textures = runs.empty() ? 0 : runs.front().textures;
@@ -290,11 +297,11 @@ StartUp medianOf(const std::vector<StartUp>& runs) {
 
 void printStartUp(const char* label, const StartUp& s) {
     printf("start-up: %-30s %7.1f ms  (process to main %.1f, GL set-up %.1f, archive %.1f, object files %.1f, "
-           "progress screen %.1f, texture decoding %.1f, mipmaps and uploads %.1f, meshes %.1f, first frame %.1f; "
-           "first loading-screen frame swapped at %.1f)\n",
+           "progress screen %.1f, texture decoding %.1f, mipmaps and uploads %.1f, meshes %.1f, drawing warm-up %.1f, "
+           "first frame %.1f; first loading-screen frame swapped at %.1f)\n",
            label, s.total * 1e3, s.toMain * 1e3, s.glSetUp * 1e3, s.archive * 1e3, s.objectFiles * 1e3,
-           s.progress * 1e3, s.textureDecoding * 1e3, s.textureUploads * 1e3, s.meshes * 1e3, s.firstFrame * 1e3,
-           s.firstPixel * 1e3);
+           s.progress * 1e3, s.textureDecoding * 1e3, s.textureUploads * 1e3, s.meshes * 1e3, s.warmUp * 1e3,
+           s.firstFrame * 1e3, s.firstPixel * 1e3);
 }
 
 // Each load in turn, run after run, so that a busy moment of the machine falls on all of them alike.
@@ -305,10 +312,11 @@ int runStartUp(const Options& o) {
         std::vector<StartUp> runs;
     };
     std::vector<Load> loads = {
-        {"sequential (before)", {"--progress-every-block", "--decode-here"}, {}},
-        {"+ progress redrawn when due", {"--decode-here"}, {}},
-        {"+ mipmaps by the GL", {"--decode-here", "--gl-mipmaps"}, {}},
-        {"+ decoded ahead (the show's)", {}, {}},
+        {"sequential (before)", {"--progress-every-block", "--decode-here", "--no-warm-up"}, {}},
+        {"+ progress redrawn when due", {"--decode-here", "--no-warm-up"}, {}},
+        {"+ mipmaps by the GL", {"--decode-here", "--gl-mipmaps", "--no-warm-up"}, {}},
+        {"+ decoded ahead", {"--no-warm-up"}, {}},
+        {"+ drawing warmed up (the show's)", {}, {}},
     };
     std::vector<std::string> base = {"vantor_bench_show", "startup-child"};
     if (o.archive != nullptr) base.insert(base.end(), {"--archive", o.archive});

@@ -16,6 +16,8 @@ public:
     void Draw(const Camera& camera) override;
     // The place and the flicker's random draw of a frame not drawn.
     void SkipDraw(const Camera& camera) override;
+    // Keeps the quad's axes as well as its place.
+    void DrawWarmUp(const Camera& camera) override;
     // Advances the spin (kept within 0..360) and the blink clock.
     void Update(double elapsedSeconds) override;
     // True while a blinking billboard is in the dark part of its period.

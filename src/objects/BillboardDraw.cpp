@@ -28,6 +28,14 @@ void Billboard::SkipDraw(const Camera& camera) {
     if (parent != nullptr) flickerDraw();
 }
 
+void Billboard::DrawWarmUp(const Camera& camera) {
+    const Vec3 keptPosition = position, keptRight = quadRight, keptUp = quadUp;
+    Draw(camera);
+    position = keptPosition;
+    quadRight = keptRight;
+    quadUp = keptUp;
+}
+
 void Billboard::Draw(const Camera& camera) {
     if (parentHidden(parent)) return;
     glPushMatrix();

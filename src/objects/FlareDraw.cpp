@@ -145,6 +145,18 @@ void Flare::SkipDraw(const Camera& camera) {
     visibilityKnown = false;
 }
 
+void Flare::DrawWarmUp(const Camera& camera) {
+    const Vec3 keptPosition = position;
+    const float keptIntensity = intensity;
+    const bool keptVisible = sourceVisible, keptKnown = visibilityKnown;
+    intensity = 1.0f;
+    Draw(camera);
+    position = keptPosition;
+    intensity = keptIntensity;
+    sourceVisible = keptVisible;
+    visibilityKnown = keptKnown;
+}
+
 void Flare::Draw(const Camera& camera) {
     if (parentHidden(parent)) return;
     // Bound even when the flare ends up not drawn: untextured objects after it inherit the texture.

@@ -120,6 +120,18 @@ void ParticleSystem::Draw(const Camera& camera) { drawFrom(camera, 0); }
 
 void ParticleSystem::DrawUnseen(const Camera& camera) { drawFrom(camera, count > 0 ? count - 1 : 0); }
 
+void ParticleSystem::DrawWarmUp(const Camera& camera) {
+    if (mode != kDust) {
+        DrawUnseen(camera);
+        return;
+    }
+    const std::vector<Vec3> keptPositions = positions, keptVelocities = velocities, keptAccelerations = accelerations;
+    DrawUnseen(camera);
+    positions = keptPositions;
+    velocities = keptVelocities;
+    accelerations = keptAccelerations;
+}
+
 void ParticleSystem::drawFrom(const Camera& camera, int first) {
     if (mode != kDust && mode != kLine && mode != kCircle) return;
     const ScreenAxes axes = readScreenAxes();

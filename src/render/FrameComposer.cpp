@@ -82,17 +82,20 @@ void composeFrame(const FrameSources& sources, FrameRateWindow& frameRate) {
     const bool onlyDepthReads = sources.drawing == FrameDrawing::DepthReadsOnly;
     const SceneObject* lastReader = onlyDepthReads ? scissorToDepthReads(sources, camera) : nullptr;
     bool afterLastRead = onlyDepthReads && lastReader == nullptr;
+    const bool warmUp = sources.drawing == FrameDrawing::WarmUp;
     glEnable(GL_TEXTURE_2D);
 
     forEachObject(sources, [&](SceneObject& object) {
-        if (onlyDepthReads && (afterLastRead || !object.writesDepth()))
+        if (warmUp)
+            object.DrawWarmUp(camera);
+        else if (onlyDepthReads && (afterLastRead || !object.writesDepth()))
             object.DrawUnseen(camera);
         else
             object.Draw(camera);
         if (&object == lastReader) afterLastRead = true;
     });
 
-    frameRate.tick();
+    if (!warmUp) frameRate.tick();
     drawFades(sources.fades, sources.fadeCount);
     glFlush();
 
@@ -102,6 +105,7 @@ void composeFrame(const FrameSources& sources, FrameRateWindow& frameRate) {
     if (settings.ShowFPS) drawFrameRate(frameRate.framesPerSecond());
     glEnable(GL_BLEND);
     if (sources.authorLines != nullptr) drawAuthorLines(*sources.authorLines);
+    if (warmUp) return;
     frameRate.countFrame();
     glFlush();
     glDisable(GL_SCISSOR_TEST);

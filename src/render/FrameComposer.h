@@ -14,7 +14,9 @@ class SceneObject;
 
 // How much of a frame is drawn. A frame on the way to a later one may draw only the pixels whose depth
 // the objects read (the flares), or nothing, passing on only what drawing does to the objects' state.
-enum class FrameDrawing { Whole, DepthReadsOnly, Skipped };
+// A warm-up frame draws every object with DrawWarmUp and counts no frame: it is drawn before the show,
+// out of sight, and changes nothing of it.
+enum class FrameDrawing { Whole, DepthReadsOnly, Skipped, WarmUp };
 
 // What the frame is drawn from; the show sequence fills it from the catalogues and the director.
 struct FrameSources {

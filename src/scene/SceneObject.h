@@ -26,6 +26,15 @@ public:
     // leaves them, as little drawn as may be.
     virtual void DrawUnseen(const Camera& camera) { Draw(camera); }
     virtual bool writesDepth() const { return true; }
+    // Drawn once before the show, out of sight, so that the GL driver builds its programs for every
+    // state the object draws with before a frame needs them; the object is left as it was (the caller
+    // keeps GL's state and the random numbers). Objects whose Draw leaves more than their position keep
+    // that too.
+    virtual void DrawWarmUp(const Camera& camera) {
+        const Vec3 kept = position;
+        Draw(camera);
+        position = kept;
+    }
     // False while the next Draw may show other than drawing every frame would have, because state made
     // from drawn frames (a flare's fade) missed frames it needed.
     virtual bool nextDrawExact() const { return true; }

@@ -20,6 +20,7 @@
 #include "platform/SingleShow.h"
 #include "platform/TerminationSignals.h"
 #include "render/LoadingScreen.h"
+#include "render/ShowWarmUp.h"
 #include "render/OpenGlSetup.h"
 #include "render/ShowFrame.h"
 #include "scene/SceneClock.h"
@@ -259,6 +260,9 @@ int runSaver(ScreensaverApp& app) {
     if (folder != nullptr) reload = std::make_unique<ShowReload>(show, *folder, assets);
     LoadingProgressScreen progress(*context);
     startUp.load(assets, &progress);
+    // Under the progress picture, before the music: the show's timing against the track stays.
+    logText("Warm up drawing");
+    warmUpShowDrawing(show);
 
     // An author's run goes straight to the world asked for; explore mode has no music.
     if (settings.EnableMusic && !host.explore) startMusic();

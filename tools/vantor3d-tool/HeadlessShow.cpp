@@ -6,6 +6,7 @@
 
 #include "ToolDataSource.h"
 #include "render/LoadingScreen.h"
+#include "render/ShowWarmUp.h"
 #include "settings/Settings.h"
 #include "show/ShowSequence.h"
 #include "show/ShowStartCheck.h"
@@ -20,6 +21,7 @@ bool HeadlessShow::load(const platform::HeadlessOptions& options, const char* co
     LoadingProgressScreen progress(*context_);
     LoadFaults faults;
     startUp_->load(*assets_, &progress);
+    if (choice.warmUp) warmUpShowDrawing(show);
     const std::string cannotStart = choice.world == nullptr ? showStartProblem(show) : std::string();
     if (cannotStart.empty()) return true;
     faults.reportCannotStart(command, cannotStart);

@@ -43,6 +43,8 @@ bool parseRenderRequest(int argc, char** argv, RenderRequest* request, std::stri
             request->sequentialLoad = request->glMipmaps = true;
         } else if (strcmp(a, "--unshared") == 0) {
             request->unshared = true;
+        } else if (strcmp(a, "--warm-up") == 0) {
+            request->warmUp = true;
         } else if (strcmp(a, "--every-frame") == 0) {
             request->everyFrame = true;
         } else if (strcmp(a, "--depth-reads") == 0) {

@@ -27,12 +27,13 @@ const CommandEntry commands[] = {
      runTrace},
     {"render", "render [--dir DIR] [--seed N] [--size WxH] (--at SECONDS... | --world NAME --scene FILE --time T)\n"
                "         [--no-multitexture] [--loading] [--clock HH:MM:SS] [--sequential-load | --gl-mipmaps] [--unshared]\n"
-               "         [--every-frame] [--depth-reads S] -o OUT.png\n"
+               "         [--every-frame] [--depth-reads S] [--warm-up] -o OUT.png\n"
                "                            stills of the show drawn headless (default 1280x720); several\n"
                "                            moments write OUT-<seconds>.png each; with --loading the six\n"
                "                            seconds of the loading screen come first. The frames before a\n"
                "                            moment are stepped undrawn, but for the flares' depth reads in\n"
-               "                            its last S seconds (4); --every-frame draws them all (Linux build only)", runRenderCommand},
+               "                            its last S seconds (4); --every-frame draws them all (Linux build only);\n"
+               "                            --warm-up draws every world once before the start, as the saver does", runRenderCommand},
     {"video", "video [--dir DIR] [--world NAME --scene FILE] [--seed N] [--size WxH] [--fps N] [--from S]\n"
               "         (--to S | --duration S) [--no-music] [--no-clock | --clock HH:MM:SS] [--quality N] -o OUT\n"
               "                            a span of the show with its music as a video file (Linux build\n"

@@ -14,6 +14,8 @@ struct ShowChoice {
     bool seedGiven = false;
     uint32_t seed = 0;
     const char* output = nullptr;
+    // render's --warm-up: every world drawn once out of sight before the start, as the saver does.
+    bool warmUp = false;
 };
 
 // A command's arguments one option at a time, the shared ones taken into the choice on the way.

@@ -1,0 +1,14 @@
+#pragma once
+// A software rasteriser builds its program for a combination of GL state the first time something is
+// drawn with it, tens of milliseconds each; left to the show, that work falls into the first frames of
+// every world. Drawing each world's objects once before the show, out of sight, moves it into loading.
+#include "show/ShowSequence.h"
+
+namespace vantor {
+
+// Every playable world drawn once into one pixel of the back buffer, with the dynamic objects, the
+// space dust, a fade and the overlays that are switched on. The show, the shared random numbers, GL's
+// state and matrices are left as they were; the pixel is cleared by the next frame drawn.
+void warmUpShowDrawing(ShowSequence& sequence);
+
+}  // namespace vantor
