@@ -17,7 +17,7 @@ public:
     // The place and the flicker's random draw of a frame not drawn.
     void SkipDraw(const Camera& camera) override;
     // Keeps the quad's axes as well as its place.
-    void DrawWarmUp(const Camera& camera) override;
+    void DrawWarmUp(const Camera& camera, bool flaresLit) override;
     // Advances the spin (kept within 0..360) and the blink clock.
     void Update(double elapsedSeconds) override;
     // True while a blinking billboard is in the dark part of its period.

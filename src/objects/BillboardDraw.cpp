@@ -28,7 +28,7 @@ void Billboard::SkipDraw(const Camera& camera) {
     if (parent != nullptr) flickerDraw();
 }
 
-void Billboard::DrawWarmUp(const Camera& camera) {
+void Billboard::DrawWarmUp(const Camera& camera, bool) {
     const Vec3 keptPosition = position, keptRight = quadRight, keptUp = quadUp;
     Draw(camera);
     position = keptPosition;

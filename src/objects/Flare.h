@@ -18,9 +18,9 @@ public:
     void Update(double elapsedSeconds) override;
     // The place of a frame not drawn; its occlusion result stays unknown.
     void SkipDraw(const Camera& camera) override;
-    // Drawn as if faded in, so the glare and the ghosts are drawn too; the fade and the last depth
+    // Lit, drawn as if faded in, so the glare and the ghosts are drawn too; the fade and the last depth
     // test's result are kept.
-    void DrawWarmUp(const Camera& camera) override;
+    void DrawWarmUp(const Camera& camera, bool flaresLit) override;
     bool depthReadPixel(const Camera& camera, int* x, int* y) override;
     // After frames not drawn the fade is known again once it has faded fully in or out with the sources
     // seen, from the highest and the lowest it may have been. A flare on a hidden parent draws nothing.

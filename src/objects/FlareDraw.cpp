@@ -145,11 +145,11 @@ void Flare::SkipDraw(const Camera& camera) {
     visibilityKnown = false;
 }
 
-void Flare::DrawWarmUp(const Camera& camera) {
+void Flare::DrawWarmUp(const Camera& camera, bool flaresLit) {
     const Vec3 keptPosition = position;
     const float keptIntensity = intensity;
     const bool keptVisible = sourceVisible, keptKnown = visibilityKnown;
-    intensity = 1.0f;
+    if (flaresLit) intensity = 1.0f;
     Draw(camera);
     position = keptPosition;
     intensity = keptIntensity;

@@ -23,7 +23,7 @@ public:
     // Unseen, only the last speck or sprite is drawn, which leaves GL as all of them do.
     void DrawUnseen(const Camera& camera) override;
     // Drawn unseen, with the space dust's specks kept where they are.
-    void DrawWarmUp(const Camera& camera) override;
+    void DrawWarmUp(const Camera& camera, bool flaresLit) override;
     // Every mode draws without the depth test.
     bool writesDepth() const override { return false; }
     // Runs the animation cycle on the unscaled elapsed time.

@@ -120,7 +120,7 @@ void ParticleSystem::Draw(const Camera& camera) { drawFrom(camera, 0); }
 
 void ParticleSystem::DrawUnseen(const Camera& camera) { drawFrom(camera, count > 0 ? count - 1 : 0); }
 
-void ParticleSystem::DrawWarmUp(const Camera& camera) {
+void ParticleSystem::DrawWarmUp(const Camera& camera, bool) {
     if (mode != kDust) {
         DrawUnseen(camera);
         return;

@@ -87,7 +87,7 @@ void composeFrame(const FrameSources& sources, FrameRateWindow& frameRate) {
 
     forEachObject(sources, [&](SceneObject& object) {
         if (warmUp)
-            object.DrawWarmUp(camera);
+            object.DrawWarmUp(camera, sources.warmUpFlaresLit);
         else if (onlyDepthReads && (afterLastRead || !object.writesDepth()))
             object.DrawUnseen(camera);
         else

@@ -36,6 +36,8 @@ struct FrameSources {
     // Drawn over everything when given: the author's lines of explore mode and of a watched folder.
     const AuthorLines* authorLines = nullptr;
     FrameDrawing drawing = FrameDrawing::Whole;
+    // In a warm-up frame: the flares drawn as if faded in.
+    bool warmUpFlaresLit = false;
 };
 
 void composeFrame(const FrameSources& sources, FrameRateWindow& frameRate);

@@ -2,10 +2,13 @@
 
 #include "platform/OpenGl.h"
 
+#include <vector>
+
 #include "assets/GlExtensions.h"
 #include "math/Random.h"
 #include "render/FrameComposer.h"
 #include "render/FrameRateWindow.h"
+#include "scene/SceneObject.h"
 
 namespace vantor {
 namespace {
@@ -26,6 +29,8 @@ void pushMatrices() {
         selectTextureUnit(unit);
         glPushMatrix();
     }
+    // The objects draw with the first unit active, as the show leaves it between them.
+    selectTextureUnit(0);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
 }
@@ -42,6 +47,51 @@ void popMatrices() {
     glPopMatrix();
 }
 
+// Objects leave state that later ones draw with (a metal mesh's shininess stays for every lit object
+// after it; a flare faded in switches lighting back on), so each world is drawn in more than one.
+struct WarmUpRound {
+    bool fromLoadingState;  // GL as loading left it, as for the show's first world
+    bool flaresLit;         // flares drawn as if faded in
+    GLint fogMode;          // meshes drawn in this fog; 0 for none
+};
+constexpr WarmUpRound kRounds[] = {
+    {true, false, 0},
+    {false, true, 0},
+    {false, false, 0},
+    {false, false, GL_EXP},
+    {false, false, GL_LINEAR},
+};
+
+// Every object the show may draw, each once: hidden ones are shown for the warm-up (a scene may show
+// them), and their flags are put back after it.
+class ShownForWarmUp {
+public:
+    explicit ShownForWarmUp(ShowSequence& sequence) {
+        for (const auto& environment : sequence.environments) {
+            show(environment->firstPass);
+            show(environment->postPass);
+        }
+        for (const auto& world : sequence.worlds) show(world->objects);
+        show(sequence.dynamicObjects);
+    }
+    ~ShownForWarmUp() {
+        for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->active = wasActive_[i];
+    }
+    ShownForWarmUp(const ShownForWarmUp&) = delete;
+    ShownForWarmUp& operator=(const ShownForWarmUp&) = delete;
+
+private:
+    void show(const ObjectRegistry& list) {
+        for (SceneObject* object : list) {
+            objects_.push_back(object);
+            wasActive_.push_back(object->active);
+            object->active = true;
+        }
+    }
+    std::vector<SceneObject*> objects_;
+    std::vector<bool> wasActive_;
+};
+
 }  // namespace
 
 void warmUpShowDrawing(ShowSequence& sequence) {
@@ -52,22 +102,31 @@ void warmUpShowDrawing(ShowSequence& sequence) {
     pushMatrices();
 
     SteppedFrameRate frameRate(1.0 / 60.0);
+    Camera camera = sequence.director;
     FrameSources sources;
     sources.dynamicObjects = &sequence.dynamicObjects;
-    sources.camera = &sequence.director;
+    sources.camera = &camera;
     sources.spaceDust = &sequence.spaceDust;
     sources.spaceDustEnabled = true;
     sources.fades[0] = FadeLayer{0.0f, 0.5f};
     sources.fadeCount = 1;
     sources.drawing = FrameDrawing::WarmUp;
-    for (const auto& world : sequence.worlds) {
-        if (!world->playable()) continue;
-        sources.firstPass = &world->firstPass();
-        sources.worldObjects = &world->objects;
-        sources.postPass = &world->postPass();
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(0, 0, 1, 1);
-        composeFrame(sources, frameRate);
+    const ShownForWarmUp shown(sequence);
+    for (const WarmUpRound& round : kRounds) {
+        camera.fogEnabled = round.fogMode != 0;
+        if (camera.fogEnabled) glFogi(GL_FOG_MODE, round.fogMode);
+        sources.warmUpFlaresLit = round.flaresLit;
+        for (const auto& world : sequence.worlds) {
+            if (!world->playable()) continue;
+            sources.firstPass = &world->firstPass();
+            sources.worldObjects = &world->objects;
+            sources.postPass = &world->postPass();
+            if (round.fromLoadingState) glPushAttrib(GL_ALL_ATTRIB_BITS);
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(0, 0, 1, 1);
+            composeFrame(sources, frameRate);
+            if (round.fromLoadingState) glPopAttrib();
+        }
     }
     // The rasteriser's queued work done here, not in the first frame.
     glFinish();

@@ -6,8 +6,9 @@
 
 namespace vantor {
 
-// Every playable world drawn once into one pixel of the back buffer, with the dynamic objects, the
-// space dust, a fade and the overlays that are switched on. The show, the shared random numbers, GL's
+// Every playable world drawn into one pixel of the back buffer, with the dynamic objects, the space
+// dust, a fade and the overlays that are switched on, in the states the show may draw them in: from
+// the state loading leaves, after other worlds, with the flares faded in, in either kind of fog. The show, the shared random numbers, GL's
 // state and matrices are left as they were; the pixel is cleared by the next frame drawn.
 void warmUpShowDrawing(ShowSequence& sequence);
 

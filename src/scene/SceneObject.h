@@ -29,8 +29,9 @@ public:
     // Drawn once before the show, out of sight, so that the GL driver builds its programs for every
     // state the object draws with before a frame needs them; the object is left as it was (the caller
     // keeps GL's state and the random numbers). Objects whose Draw leaves more than their position keep
-    // that too.
-    virtual void DrawWarmUp(const Camera& camera) {
+    // that too. flaresLit: a flare draws as if faded in; else as its fade stands (the state later objects
+    // are drawn with differs between the two).
+    virtual void DrawWarmUp(const Camera& camera, bool /*flaresLit*/) {
         const Vec3 kept = position;
         Draw(camera);
         position = kept;
