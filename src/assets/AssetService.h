@@ -24,6 +24,8 @@ struct AssetResult {
     unsigned name = 0;            // texture name or display list; 0 when nothing could be made
     const char* fault = nullptr;  // what was wrong with the file, for the data report; nullptr when fine
     const char* note = nullptr;   // what the file holds beyond what is read, when it is otherwise sound
+    // A display list's: how far from the model's origin its farthest vertex lies; negative when not known.
+    float reach = -1.0f;
 };
 
 class AssetService {

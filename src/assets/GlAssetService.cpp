@@ -86,6 +86,7 @@ AssetResult GlAssetService::loadGeometry(const char* path) {
         AssetResult result;
         result.fault = geometry_.Load(path, bothUnits);
         result.name = geometry_.list;
+        result.reach = geometry_.reach;
         if (!geometry_.note.empty()) result.note = geometry_.note.c_str();
         if (result.name != 0) made_.lists.push_back(result.name);
         return result;

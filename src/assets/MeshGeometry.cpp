@@ -1,5 +1,7 @@
 #include "assets/MeshGeometry.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "assets/DataFileSource.h"
@@ -10,6 +12,17 @@
 
 namespace vantor {
 namespace {
+
+// The triangles' farthest corner from the model's origin.
+float farthestCorner(const MeshFile& mesh) {
+    float farthest = 0.0f;
+    for (uint32_t t = 0; t < mesh.triangleCount; ++t)
+        for (int corner = 0; corner < 3; ++corner) {
+            const float* p = mesh.position(t, corner);
+            farthest = std::max(farthest, std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]));
+        }
+    return farthest;
+}
 
 void emitTriangles(const MeshFile& mesh, bool bothUnits) {
     for (uint32_t t = 0; t < mesh.triangleCount; ++t)
@@ -45,6 +58,7 @@ const char* MeshGeometry::Load(const char* path, bool bothUnits) {
     }
     file.Close();
     note = meshFileNote(mesh);
+    reach = farthestCorner(mesh);
 
     const GLuint name = glGenLists(1);
     if (name == 0) return problem;

@@ -14,6 +14,7 @@ bool meshesFeedBothUnits(bool multiTexture);
 struct MeshGeometry {
     GLuint list = 0;  // of the last file loaded; 0 before the first load
     std::string note;  // of the last file loaded: bytes after its tables; empty when none
+    float reach = 0.0f;  // of the last file loaded: the farthest vertex's distance from the origin
 
     // Logs "Load mesh <path> ...", reads and checks the archive member and compiles a new list, which
     // replaces `list` (earlier lists stay for the objects that copied them). A missing or damaged file

@@ -51,6 +51,7 @@ std::unique_ptr<SceneObject> MeshInstance::parseBlock(ObjectFileLoader& loader) 
     auto mesh = std::make_unique<MeshInstance>();
     if (!loader.readBegin(*mesh, true)) return nullptr;
     mesh->geometryList = loader.geometry().current;
+    mesh->geometryReach = loader.geometry().currentReach;
     DataTextReader& reader = loader.reader();
     while (loader.nextBlockLine()) {
         const char* line = loader.line();

@@ -23,6 +23,7 @@ public:
     float scale = 1.0f;
     float tiling = 4.0f;
     unsigned geometryList = 0;
+    float geometryReach = -1.0f;  // the list's farthest vertex from the model's origin; negative: not known
     bool metal = false;
     bool chrome = true;
     bool light = false;

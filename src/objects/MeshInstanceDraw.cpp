@@ -3,6 +3,7 @@
 #include "platform/OpenGl.h"
 
 #include "assets/GlExtensions.h"
+#include "objects/ViewCulling.h"
 #include "settings/Settings.h"
 
 namespace vantor {
@@ -62,7 +63,9 @@ void MeshInstance::Draw(const Camera& camera) {
         glMaterialf(GL_FRONT, GL_SHININESS, 19.6f);
         glEnable(GL_LIGHT0);
     }
-    glCallList(geometryList);
+    // Out of view the triangles would all be clipped away: the state above is still set, as later
+    // objects draw with it, but the list's vertices are not sent.
+    if (!outsideCurrentView(geometryReach)) glCallList(geometryList);
     if (metal) glDisable(GL_LIGHT0);
 
     glEnable(GL_ALPHA_TEST);

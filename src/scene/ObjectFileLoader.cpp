@@ -70,10 +70,12 @@ bool ObjectFileLoader::LoadObjectFile(ObjectRegistry& target, const char* path) 
                     reader.fault("geometry path \"%s\" longer than %zu characters; no geometry", wholePath,
                                  sizeof geometryPath - 1);
                     geometry_.current = 0;
+                    geometry_.currentReach = -1.0f;
                 } else {
                     memcpy(geometryPath, wholePath, strlen(wholePath) + 1);
                     AssetResult result = assets_.loadGeometry(geometryPath);
                     geometry_.current = result.name;
+                    geometry_.currentReach = result.reach;
                     if (result.fault != nullptr) reader.fault("mesh \"%s\": %s", geometryPath, result.fault);
                     if (result.note != nullptr) reader.note("mesh \"%s\": %s", geometryPath, result.note);
                 }

@@ -31,6 +31,7 @@ struct GeometrySlots {
     unsigned environment = 0;  // "meshes\env.dat", reloaded for every object file
     unsigned sphere = 0;       // "meshes\sphere.dat", reloaded for every object file
     unsigned current = 0;      // the last "geometry" line of any file; never reset between files
+    float currentReach = -1.0f;  // the current list's farthest vertex from its origin; negative: not known
 };
 
 // One type keyword and the parser of its block. The parser is called right after the type line and
