@@ -15,6 +15,8 @@ public:
 
     MeshInstance();
     void Draw(const Camera& camera) override;
+    // Drawn out of view as well: the driver builds its programs only for what is sent.
+    void DrawWarmUp(const Camera& camera, bool flaresLit) override;
     // Follows the keyframe track at the scene clock; the elapsed time is not used.
     void Update(double elapsedSeconds) override;
 
@@ -28,6 +30,10 @@ public:
     bool chrome = true;
     bool light = false;
     Quat orientation{0.0f, 0.0f, 0.0f, 1.0f};  // from the track, once it has been evaluated
+
+private:
+    // outOfViewSent: the list is called even when the instance lies wholly outside the view.
+    void draw(const Camera& camera, bool outOfViewSent);
 };
 
 }  // namespace vantor

@@ -14,7 +14,11 @@ bool multiTextureAvailable() { return settings.MultiTexture && glExtensions.acti
 
 }  // namespace
 
-void MeshInstance::Draw(const Camera& camera) {
+void MeshInstance::Draw(const Camera& camera) { draw(camera, false); }
+
+void MeshInstance::DrawWarmUp(const Camera& camera, bool) { draw(camera, true); }
+
+void MeshInstance::draw(const Camera& camera, bool outOfViewSent) {
     // Hidden instances bind nothing either, so a following "\tprev" instance keeps an earlier texture.
     if (!active) return;
     const bool multiTexture = multiTextureAvailable();
@@ -65,7 +69,7 @@ void MeshInstance::Draw(const Camera& camera) {
     }
     // Out of view the triangles would all be clipped away: the state above is still set, as later
     // objects draw with it, but the list's vertices are not sent.
-    if (!outsideCurrentView(geometryReach)) glCallList(geometryList);
+    if (outOfViewSent || !outsideCurrentView(geometryReach)) glCallList(geometryList);
     if (metal) glDisable(GL_LIGHT0);
 
     glEnable(GL_ALPHA_TEST);
