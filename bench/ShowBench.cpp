@@ -331,11 +331,12 @@ int runStartUp(const Options& o) {
             }
             load.runs.push_back(s);
         }
-    const StartUp first = medianOf(loads.front().runs), last = medianOf(loads.back().runs);
+    // The loads compared without the warm-up, which comes after them.
+    const StartUp first = medianOf(loads.front().runs), last = medianOf(loads[loads.size() - 2].runs);
     printf("start-up: medians of %d runs of each load; %d textures, %d progress messages\n", o.runs, first.textures,
            first.blocks);
     for (const Load& load : loads) printStartUp(load.label, medianOf(load.runs));
-    printf("start-up: the show's load is %.2f times as fast as the sequential load\n",
+    printf("start-up: the show's load (the warm-up left out) is %.2f times as fast as the sequential load\n",
            last.total > 0 ? first.total / last.total : 0.0);
     return 0;
 }

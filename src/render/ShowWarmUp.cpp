@@ -48,7 +48,8 @@ void popMatrices() {
 }
 
 // Objects leave state that later ones draw with (a metal mesh's shininess stays for every lit object
-// after it; a flare faded in switches lighting back on), so each world is drawn in more than one.
+// after it; a flare faded in switches lighting back on), so each world is drawn in several rounds, each
+// reaching it in another state.
 struct WarmUpRound {
     bool fromLoadingState;  // GL as loading left it, as for the show's first world
     bool flaresLit;         // flares drawn as if faded in
@@ -62,8 +63,8 @@ constexpr WarmUpRound kRounds[] = {
     {false, false, GL_LINEAR},
 };
 
-// Every object the show may draw, each once: hidden ones are shown for the warm-up (a scene may show
-// them), and their flags are put back after it.
+// Shows every object of the catalogues and of the dynamic list for the warm-up, since a scene may show
+// any of them, and hides again what was hidden.
 class ShownForWarmUp {
 public:
     explicit ShownForWarmUp(ShowSequence& sequence) {
