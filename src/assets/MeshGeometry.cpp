@@ -15,13 +15,13 @@ namespace {
 
 // The triangles' farthest corner from the model's origin.
 float farthestCorner(const MeshFile& mesh) {
-    float farthest = 0.0f;
+    float farthestSquared = 0.0f;
     for (uint32_t t = 0; t < mesh.triangleCount; ++t)
         for (int corner = 0; corner < 3; ++corner) {
             const float* p = mesh.position(t, corner);
-            farthest = std::max(farthest, std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]));
+            farthestSquared = std::max(farthestSquared, p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
         }
-    return farthest;
+    return std::sqrt(farthestSquared);
 }
 
 void emitTriangles(const MeshFile& mesh, bool bothUnits) {
